@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace platform {
+
+// A camera the window front end renders from; the enabled flag switches it.
+class Camera : public Component {
+public:
+  float fieldOfView = 60;    // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+
+  static void describe(TypeBuilder<Camera>& t) {
+    t.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane);
+  }
+};
+
+}  // namespace platform

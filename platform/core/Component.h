@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class World;
+class Time;
+class Log;
+class Collider;
+struct Collision;
+struct PointerEvent;
+
+// Behaviour attached to a game object. The frame loop calls the hooks; all are empty by default.
+class Component : public Object {
+public:
+  Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+  Time& time() const;
+  const Log& log() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // Enabled, on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  // The registered type name, or the C++ name of an unregistered type.
+  std::string_view typeName() const;
+
+  // Starts a sequence owned by this component: it runs at once up to its first wait, and ends
+  // when this component's object is destroyed. `name` is the step named in fault reports.
+  SequenceHandle startSequence(Sequence sequence, std::string_view name = "sequence");
+  void stopSequence(SequenceHandle handle);
+  void stopAllSequences();
+  // Calls `fn` once after `seconds` of scaled time.
+  SequenceHandle callAfter(double seconds, std::function<void()> fn);
+
+  virtual void onAwake() {}
+  virtual void onEnabled() {}
+  virtual void onDisabled() {}
+  virtual void onStart() {}
+  virtual void onFrame() {}
+  virtual void onLateFrame() {}
+  virtual void onPhysicsStep() {}
+  virtual void onTriggerEntered(Collider&) {}
+  virtual void onTriggerExited(Collider&) {}
+  virtual void onCollisionStarted(const Collision&) {}
+  virtual void onCollisionEnded(const Collision&) {}
+  virtual void onIkPass(int /*layer*/) {}
+  virtual void onGuiPass() {}
+  virtual void onPointerDown(const PointerEvent&) {}
+  virtual void onPointerDrag(const PointerEvent&) {}
+  virtual void onPointerUp(const PointerEvent&) {}
+  virtual void onDestroyed() {}
+
+private:
+  friend class GameObject;
+  friend class World;
+  friend class Registry;
+  friend class SceneBuilder;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool active_ = false;  // the last activity announced through onEnabled / onDisabled
+  bool destroying_ = false;
+};
+
+}  // namespace platform

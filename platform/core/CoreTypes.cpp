@@ -1,0 +1,13 @@
+#include "platform/core/CoreTypes.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/Renderer.h"
+
+namespace platform {
+
+void registerCoreTypes(Registry& registry) {
+  registry.add<Camera>("Camera");
+  registry.add<Renderer>("Renderer");
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+class Registry;
+
+// Registers the core's component types (camera, renderer).
+void registerCoreTypes(Registry& registry);
+
+}  // namespace platform

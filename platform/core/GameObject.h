@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+class World;
+
+// A scene object: name, tag, layer, own active flag, an ordered list of children it owns, a
+// transform and ordered components. It is active in the hierarchy when it and every ancestor are.
+class GameObject : public Object {
+public:
+  GameObject(World& world, std::string name);
+  ~GameObject() override;
+
+  World& world() const { return world_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void setActive(bool on);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  std::size_t childCount() const { return children_.size(); }
+  // The child at `index`; a Fault when there is none.
+  GameObject& child(std::size_t index) const;
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // A descendant by "name/name" path, inactive ones included; first match in child order.
+  GameObject* findChild(std::string_view path) const;
+  // Moves under `parent` (null: to the scene root), last in its child order.
+  void setParent(GameObject* parent, bool keepWorldPose = true);
+  // Names from the scene root joined by "/".
+  std::string path() const;
+  // The path this object had in its scene before it was kept across scene loads.
+  const std::string& scenePath() const { return scenePath_; }
+
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  Component& attach(std::unique_ptr<Component> component);
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    return out;
+  }
+  // This object's first T, else the first in its descendants (depth first).
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (auto& child : children_)
+      if (T* t = child->template getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+
+private:
+  friend class World;
+  friend class SceneBuilder;
+  friend class Registry;
+  friend class Component;
+
+  void announceActivity();
+  void announceDisabled();
+  void collectComponents(std::vector<Component*>& out);
+  std::unique_ptr<GameObject> detach(GameObject& child);
+
+  World& world_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  bool installed_ = false;  // a root of the running world (not of a scene being built)
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_{*this};
+  std::string scenePath_;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace platform {
+
+enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Mesh };
+template <>
+struct EnumNames<Shape> {
+  static constexpr std::array names{"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Mesh"};
+};
+
+// What a visible object looks like: a primitive shape or a mesh file, in a material colour (with
+// alpha) or a texture. The window front end draws it; headless runs keep it as data.
+class Renderer : public Component {
+public:
+  Shape shape = Shape::Box;
+  std::string mesh;  // path of a mesh file when shape is Mesh
+  Color color = kWhite;
+  std::shared_ptr<const Sprite> texture;
+
+  static void describe(TypeBuilder<Renderer>& t) {
+    t.field("shape", &Renderer::shape)
+        .field("mesh", &Renderer::mesh)
+        .field("color", &Renderer::color)
+        .field("texture", &Renderer::texture);
+  }
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+class Trace;
+
+// Frame and physics time. Real time is frames / fps exactly; scaled time advances by the real
+// frame time times the time scale. Inside a physics step, `delta` is the fixed step.
+class Time {
+public:
+  float delta() const { return static_cast<float>(inPhysicsStep_ ? fixedDelta_ : delta_); }
+  float unscaledDelta() const { return static_cast<float>(realDelta_); }
+  float fixedDelta() const { return static_cast<float>(fixedDelta_); }
+  float timeScale() const { return static_cast<float>(timeScale_); }
+  double time() const { return time_; }
+  double realtime() const { return realtime_; }
+  double fixedTime() const { return fixedTime_; }
+  std::int64_t frameCount() const { return frame_; }
+  double fps() const { return fps_; }
+
+  void setTimeScale(float scale);
+  void setFixedDelta(float step);
+
+private:
+  friend class World;
+  void bindTrace(const Trace* trace) { trace_ = trace; }
+  void setFps(double fps) { fps_ = fps; }
+  void beginFrame();
+  bool physicsStepDue() const;
+  void beginPhysicsStep();
+  void endPhysicsStep();
+
+  const Trace* trace_ = nullptr;
+  double fps_ = 60;
+  double delta_ = 0, realDelta_ = 0, fixedDelta_ = 0.02, timeScale_ = 1;
+  double time_ = 0, realtime_ = 0, fixedTime_ = 0;
+  std::int64_t frame_ = -1;
+  bool inPhysicsStep_ = false;
+};
+
+}  // namespace platform

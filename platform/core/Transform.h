@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent. World values are derived
+// through the parent chain.
+class Transform {
+public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+  std::weak_ptr<const void> liveToken() const;
+
+  const Vec3& localPosition() const { return localPosition_; }
+  const Quat& localRotation() const { return localRotation_; }
+  const Vec3& localScale() const { return localScale_; }
+  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalRotation(const Quat& r) { localRotation_ = glm::normalize(r); }
+  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+  void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 lossyScale() const;
+  void setPosition(const Vec3& p);
+  void setRotation(const Quat& r);
+  Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
+  void setEulerAngles(const Vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+
+  Vec3 forward() const { return rotation() * kForward; }
+  Vec3 right() const { return rotation() * kRight; }
+  Vec3 up() const { return rotation() * kUp; }
+
+  Vec3 transformPoint(const Vec3& local) const;
+  Vec3 inverseTransformPoint(const Vec3& world) const;
+  Vec3 transformDirection(const Vec3& local) const { return rotation() * local; }
+  Vec3 inverseTransformDirection(const Vec3& world) const { return glm::inverse(rotation()) * world; }
+
+  void translate(const Vec3& worldOffset) { setPosition(position() + worldOffset); }
+  // Turns by Euler angles about the object's own axes.
+  void rotate(const Vec3& degrees) { setLocalRotation(localRotation_ * quatFromEuler(degrees)); }
+  // Turns forward toward `target`, keeping `worldUp` up as far as possible.
+  void lookAt(const Vec3& target, const Vec3& worldUp = kUp);
+
+  Transform* parent() const;
+  std::size_t childCount() const;
+  // The child at `index`; a Fault when there is none.
+  Transform& child(std::size_t index) const;
+  // A descendant by "name/name" path, inactive ones included; null when absent.
+  Transform* find(std::string_view path) const;
+  void setParent(Transform* parent, bool keepWorldPose = true);
+
+private:
+  GameObject& owner_;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform

@@ -1,0 +1,424 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "platform/core/Registry.h"
+#include "platform/core/SceneFile.h"
+
+namespace platform {
+
+namespace {
+constexpr double kTimeSlack = 1e-9;
+
+template <class Visit>
+bool walk(const std::vector<std::unique_ptr<GameObject>>& roots, Visit&& visit) {
+  for (auto& root : roots) {
+    if (visit(*root)) return true;
+    if (walk(root->children(), visit)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+struct World::Running {
+  std::uint64_t id;
+  Sequence::Handle handle;
+  Component* owner;
+  std::weak_ptr<const void> ownerLive;
+  std::string name;
+  bool stopped = false;
+};
+
+World::World() : registry_(&Registry::global()) { time_.bindTrace(&trace_); }
+
+World::~World() {
+  for (auto& r : sequences_) r->handle.destroy();
+  sequences_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  if (parent) {
+    object->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    object->installed_ = true;
+    roots_.push_back(std::move(object));
+  }
+  markOrderChanged();
+  return ref;
+}
+
+std::unique_ptr<GameObject> World::takeRoot(GameObject& root) {
+  for (auto* list : {&roots_, &kept_}) {
+    auto it = std::find_if(list->begin(), list->end(), [&](auto& r) { return r.get() == &root; });
+    if (it != list->end()) {
+      std::unique_ptr<GameObject> out = std::move(*it);
+      list->erase(it);
+      return out;
+    }
+  }
+  throw Fault("", fmt::format("{} is not a root of the running world", root.name()));
+}
+
+void World::adoptRoot(std::unique_ptr<GameObject> root) {
+  root->installed_ = true;
+  roots_.push_back(std::move(root));
+  markOrderChanged();
+}
+
+GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
+  std::unique_ptr<GameObject> copy = registry().clone(original, *this);
+  copy->setName(original.name() + "(Clone)");
+  GameObject& ref = *copy;
+  if (parent) {
+    copy->parent_ = parent;
+    parent->children_.push_back(std::move(copy));
+  } else {
+    copy->installed_ = true;
+    roots_.push_back(std::move(copy));
+  }
+  markOrderChanged();
+  ref.announceActivity();
+  return ref;
+}
+
+void World::destroy(GameObject& object) {
+  if (object.destroying_) return;
+  object.destroying_ = true;
+  doomedObjects_.emplace_back(&object);
+}
+
+void World::destroy(Component& component) {
+  if (component.destroying_) return;
+  component.destroying_ = true;
+  doomedComponents_.emplace_back(&component);
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  if (std::any_of(kept_.begin(), kept_.end(), [&](auto& k) { return k.get() == root; })) return;
+  std::unique_ptr<GameObject> owned = takeRoot(*root);
+  std::function<void(GameObject&)> remember = [&](GameObject& o) {
+    o.scenePath_ = o.path();
+    for (auto& c : o.children()) remember(*c);
+  };
+  remember(*owned);
+  kept_.push_back(std::move(owned));
+  markOrderChanged();
+}
+
+GameObject* World::find(std::string_view name) const {
+  GameObject* found = nullptr;
+  auto visit = [&](GameObject& o) {
+    if (o.name() == name && !o.destroying_ && o.activeInHierarchy()) found = &o;
+    return found != nullptr;
+  };
+  if (!walk(roots_, visit)) walk(kept_, visit);
+  return found;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  auto visit = [&](GameObject& o) {
+    if (o.tag() == tag && !o.destroying_ && o.activeInHierarchy()) found = &o;
+    return found != nullptr;
+  };
+  if (!walk(roots_, visit)) walk(kept_, visit);
+  return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  auto visit = [&](GameObject& o) {
+    if (o.tag() == tag && !o.destroying_ && o.activeInHierarchy()) out.push_back(&o);
+    return false;
+  };
+  walk(roots_, visit);
+  walk(kept_, visit);
+  return out;
+}
+
+GameObject* World::findPath(std::string_view path) const {
+  std::string_view head = path.substr(0, path.find('/'));
+  std::string_view rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view();
+  for (auto& root : roots_)
+    if (root->name() == head && !root->destroying_) return rest.empty() ? root.get() : root->findChild(rest);
+  GameObject* found = nullptr;
+  walk(kept_, [&](GameObject& o) {
+    if (o.scenePath() == path && !o.destroying_) found = &o;
+    return found != nullptr;
+  });
+  return found;
+}
+
+void World::traceActive(const GameObject& object) const {
+  if (trace_.uiOn()) trace_.emit("active", fmt::format("{} {}", object.path(), object.activeSelf()));
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::destroyNow(GameObject& object) {
+  object.destroying_ = true;
+  object.announceDisabled();
+  std::vector<Component*> all;
+  object.collectComponents(all);
+  for (Component* c : all)
+    if (c->awoken_) guard(*c, "onDestroyed", [c] { c->onDestroyed(); });
+  std::function<void(GameObject&)> expire = [&](GameObject& o) {
+    for (auto& c : o.components_) c->expire();
+    o.expire();
+    for (auto& child : o.children_) expire(*child);
+  };
+  expire(object);
+  if (object.parent_)
+    object.parent_->detach(object);  // the returned owner frees the subtree
+  else
+    takeRoot(object);
+  markOrderChanged();
+}
+
+void World::destroyNow(Component& component) {
+  if (component.active_) {
+    component.active_ = false;
+    guard(component, "onDisabled", [&] { component.onDisabled(); });
+  }
+  if (component.awoken_) guard(component, "onDestroyed", [&] { component.onDestroyed(); });
+  component.expire();
+  auto& list = component.owner_->components_;
+  list.erase(std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }));
+  markOrderChanged();
+}
+
+void World::flushDestroys() {
+  while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+    auto components = std::move(doomedComponents_);
+    doomedComponents_.clear();
+    for (auto& ref : components)
+      if (Component* c = ref.get()) destroyNow(*c);
+    auto objects = std::move(doomedObjects_);
+    doomedObjects_.clear();
+    for (auto& ref : objects)
+      if (GameObject* o = ref.get()) destroyNow(*o);
+  }
+}
+
+// ---------------------------------------------------------------- faults
+
+void World::reportFault(Component& component, std::string_view step, std::exception_ptr error) {
+  std::string where(step), what;
+  try {
+    std::rethrow_exception(error);
+  } catch (const Fault& f) {
+    if (!f.where().empty()) where = f.where();
+    what = f.what();
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "unknown error";
+  }
+  std::string path = component.owner_ ? component.owner_->path() : "?";
+  reportFault(fmt::format("{} {} {}", path, component.typeName(), where), what);
+}
+
+void World::reportFault(std::string_view where, std::string_view what) {
+  ++faults_;
+  trace_.emit("fault", fmt::format("{}: {}", where, what));
+}
+
+// ---------------------------------------------------------------- scenes
+
+int World::indexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < buildList_.size(); ++i)
+    if (buildList_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+void World::requestLoad(int index, std::string requested, bool async) {
+  trace_.emit("scene load", fmt::format("{} {}", requested, async ? "async" : "sync"));
+  if (index < 0 || index >= static_cast<int>(buildList_.size()))
+    throw Fault("", fmt::format("no scene {} in the build list", requested));
+  pending_ = PendingLoad{index, std::move(requested), async ? std::make_shared<SceneLoadOp>() : nullptr};
+  loadPending_ = true;
+}
+
+void World::loadScene(int index) { requestLoad(index, std::to_string(index), false); }
+void World::loadScene(std::string_view name) { requestLoad(indexOf(name), std::string(name), false); }
+
+std::shared_ptr<const SceneLoadOp> World::loadSceneAsync(int index) {
+  requestLoad(index, std::to_string(index), true);
+  return pending_.op;
+}
+
+std::shared_ptr<const SceneLoadOp> World::loadSceneAsync(std::string_view name) {
+  requestLoad(indexOf(name), std::string(name), true);
+  return pending_.op;
+}
+
+void World::openScene(int index) {
+  if (index < 0 || index >= static_cast<int>(buildList_.size()))
+    throw Fault("", fmt::format("no scene {} in the build list", index));
+  switchScene(index);
+}
+
+void World::unloadScene() {
+  while (!roots_.empty()) destroyNow(*roots_.front());
+  flushDestroys();
+}
+
+void World::switchScene(int index) {
+  const SceneEntry& entry = buildList_[index];
+  std::vector<std::unique_ptr<GameObject>> built;
+  try {
+    built = buildScene(*this, entry.file);
+  } catch (const SceneFileError& e) {
+    log_.error(fmt::format("scene {} {} not loaded: {}", index, entry.name, e.what()));
+    return;
+  }
+  unloadScene();
+  sceneIndex_ = index;
+  sceneName_ = entry.name;
+  trace_.emit("scene start", fmt::format("{} {}", index, entry.name));
+  for (auto& root : built) adoptRoot(std::move(root));
+  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->announceActivity();
+  for (Subsystem* s : subsystems_) s->sceneStarted();
+}
+
+// ---------------------------------------------------------------- frame loop
+
+const std::vector<Component*>& World::order() {
+  if (orderDirty_) {
+    order_.clear();
+    for (auto& root : roots_) root->collectComponents(order_);
+    for (auto& root : kept_) root->collectComponents(order_);
+    orderDirty_ = false;
+  }
+  return order_;
+}
+
+template <class Hook>
+void World::forEachStarted(std::string_view step, Hook hook) {
+  const std::vector<Component*> list = order();
+  for (Component* c : list)
+    if (c->started_ && c->active_ && c->alive()) guard(*c, step, [&] { hook(*c); });
+}
+
+void World::runStarts() {
+  // Components that become active during a start run theirs in the same phase.
+  for (bool again = true; again;) {
+    again = false;
+    const std::vector<Component*> list = order();
+    for (Component* c : list) {
+      if (c->started_ || !c->active_ || !c->alive()) continue;
+      c->started_ = true;
+      again = true;
+      guard(*c, "onStart", [c] { c->onStart(); });
+    }
+  }
+}
+
+void World::frame() {
+  time_.beginFrame();
+  if (loadPending_ && pending_.op && !pending_.op->done) {
+    auto& op = *pending_.op;
+    int step = static_cast<int>(std::lround(op.progress * static_cast<float>(asyncFrames_))) + 1;
+    op.done = step >= asyncFrames_;
+    op.progress = op.done ? 1.0f : static_cast<float>(step) / static_cast<float>(asyncFrames_);
+  }
+  for (Subsystem* s : subsystems_) s->beginFrame();
+  if (inputPhase_) inputPhase_();
+  runStarts();
+  while (time_.physicsStepDue()) {
+    time_.beginPhysicsStep();
+    forEachStarted("onPhysicsStep", [](Component& c) { c.onPhysicsStep(); });
+    for (Subsystem* s : subsystems_) s->physicsStep(time_.fixedDelta());
+    time_.endPhysicsStep();
+  }
+  forEachStarted("onFrame", [](Component& c) { c.onFrame(); });
+  resumeSequences();
+  for (Subsystem* s : subsystems_) s->animate();
+  forEachStarted("onLateFrame", [](Component& c) { c.onLateFrame(); });
+  forEachStarted("onGuiPass", [](Component& c) { c.onGuiPass(); });
+  for (Subsystem* s : subsystems_) s->guiPass();
+  flushDestroys();
+  if (loadPending_ && (!pending_.op || pending_.op->done)) {
+    loadPending_ = false;
+    int index = pending_.index;
+    pending_ = PendingLoad{};
+    switchScene(index);
+  }
+}
+
+void World::runFrames(int count) {
+  for (int i = 0; i < count; ++i) frame();
+}
+
+// ---------------------------------------------------------------- sequences
+
+SequenceHandle World::startSequence(Component& owner, Sequence sequence, std::string_view name) {
+  Sequence::Handle h = sequence.release();
+  if (!h) return {};
+  h.promise().time = &time_;
+  auto running = std::make_unique<Running>(Running{nextSequenceId_++, h, &owner, owner.liveToken(), std::string(name)});
+  Running& r = *running;
+  sequences_.push_back(std::move(running));
+  guard(owner, r.name, [&] { h.resume(); });
+  if (h.promise().error) guard(owner, r.name, [&] { std::rethrow_exception(h.promise().error); });
+  if (h.done()) r.stopped = true;
+  return {r.id};
+}
+
+void World::stopSequence(SequenceHandle handle) {
+  for (auto& r : sequences_)
+    if (r->id == handle.id) r->stopped = true;
+}
+
+void World::stopSequences(const Component& owner) {
+  for (auto& r : sequences_)
+    if (r->owner == &owner) r->stopped = true;
+}
+
+bool World::due(const Running& r) const {
+  const Wake& w = r.handle.promise().wake;
+  if (time_.frameCount() <= w.sinceFrame) return false;
+  switch (w.kind) {
+    case Wake::Kind::Frame: return true;
+    case Wake::Kind::Scaled: return time_.time() + kTimeSlack >= w.until;
+    case Wake::Kind::Real: return time_.realtime() + kTimeSlack >= w.until;
+    case Wake::Kind::Until: return w.condition();
+  }
+  return false;
+}
+
+void World::resumeSequences() {
+  for (std::size_t i = 0; i < sequences_.size(); ++i) {
+    Running* r = sequences_[i].get();
+    const auto& promise = r->handle.promise();
+    bool hostGone = promise.hosted && promise.hostLive.expired();
+    if (r->stopped || r->ownerLive.expired() || hostGone) {
+      r->stopped = true;
+      continue;
+    }
+    bool ready = false;
+    guard(*r->owner, r->name, [&] { ready = due(*r); });
+    if (!ready) continue;
+    guard(*r->owner, r->name, [&] { r->handle.resume(); });
+    if (r->handle.promise().error) {
+      auto error = r->handle.promise().error;
+      guard(*r->owner, r->name, [&] { std::rethrow_exception(error); });
+    }
+    if (r->handle.done()) r->stopped = true;
+  }
+  std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) {
+    if (r->stopped) r->handle.destroy();
+    return r->stopped;
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,194 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Sequence.h"
+#include "platform/core/Subsystem.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+
+namespace platform {
+
+class Registry;
+
+// A scene of the build list: its index, name and file (relative to the asset folder).
+struct SceneEntry {
+  std::string name;
+  std::string file;
+};
+
+// An asynchronous scene load: progress below 1 until done; the switch follows at the end of the
+// frame in which it reports done.
+struct SceneLoadOp {
+  float progress = 0;
+  bool done = false;
+};
+
+// The running game: scenes and their objects, the frame loop, time, sequences and services.
+class World {
+public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Time& time() { return time_; }
+  Trace& trace() { return trace_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Registry& registry() const { return *registry_; }
+  void setRegistry(Registry& registry) { registry_ = &registry; }
+
+  // Services: one instance a type, owned by the world.
+  template <class T>
+  T& provide(std::unique_ptr<T> service) {
+    T& ref = *service;
+    if constexpr (std::is_base_of_v<Subsystem, T>) subsystems_.push_back(&ref);
+    services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
+    return ref;
+  }
+  template <class T>
+  T* find() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  // The service of type T; a Fault when the world has none.
+  template <class T>
+  T& get() const {
+    if (T* s = find<T>()) return *s;
+    throw Fault("", std::string("no service ") + typeid(T).name());
+  }
+
+  // --- objects ---
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  // A copy of `original` named "<name>(Clone)", under `parent` or at the scene root.
+  GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Destroyed at the end of the frame.
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  // Moves the object's root to the roots that survive scene loads.
+  void keepAcrossLoads(GameObject& object);
+  // First active object with this name / tag, in the scene then among the kept objects.
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // An object by its path from the scene root, inactive ones included; kept objects by the path
+  // they had in their scene.
+  GameObject* findPath(std::string_view path) const;
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return kept_; }
+
+  // --- scenes ---
+  void setAssetRoot(std::filesystem::path root) { assets_.setRoot(std::move(root)); }
+  const std::filesystem::path& assetRoot() const { return assets_.root(); }
+  Assets& assets() { return assets_; }
+  void setBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+  const std::vector<SceneEntry>& buildList() const { return buildList_; }
+  // Frames an asynchronous load takes until it reports done (at least 2).
+  void setAsyncLoadFrames(int frames) { asyncFrames_ = frames < 2 ? 2 : frames; }
+  int activeSceneIndex() const { return sceneIndex_; }
+  const std::string& activeSceneName() const { return sceneName_; }
+  // Loads switch at the end of the frame; a later request replaces a pending one.
+  void loadScene(int index);
+  void loadScene(std::string_view name);
+  std::shared_ptr<const SceneLoadOp> loadSceneAsync(int index);
+  std::shared_ptr<const SceneLoadOp> loadSceneAsync(std::string_view name);
+  // Loads a scene now, outside the frame loop (the first scene of a run, and tests).
+  void openScene(int index);
+
+  // --- frame loop ---
+  void setFps(double fps) { time_.setFps(fps); }
+  // Called in each frame's input phase, after the subsystems' beginFrame.
+  void setInputPhase(std::function<void()> phase) { inputPhase_ = std::move(phase); }
+  void frame();
+  void runFrames(int count);
+
+  // Runs `fn` as step `step` of `component`: a fault or an error stops only that step, is
+  // reported, and the frame goes on.
+  template <class F>
+  void guard(Component& component, std::string_view step, F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      reportFault(component, step, std::current_exception());
+    }
+  }
+  void reportFault(Component& component, std::string_view step, std::exception_ptr error);
+  void reportFault(std::string_view where, std::string_view what);
+  int faultCount() const { return faults_; }
+
+  // --- sequences (through Component) ---
+  SequenceHandle startSequence(Component& owner, Sequence sequence, std::string_view name);
+  void stopSequence(SequenceHandle handle);
+  void stopSequences(const Component& owner);
+
+  // --- bookkeeping used by GameObject ---
+  bool isInstalledRoot(const GameObject& root) const { return root.installed_; }
+  void markOrderChanged() { orderDirty_ = true; }
+  std::unique_ptr<GameObject> takeRoot(GameObject& root);
+  void adoptRoot(std::unique_ptr<GameObject> root);
+  void traceActive(const GameObject& object) const;
+
+private:
+  struct Running;
+  struct PendingLoad {
+    int index = -1;
+    std::string requested;
+    std::shared_ptr<SceneLoadOp> op;
+  };
+
+  int indexOf(std::string_view name) const;
+  void requestLoad(int index, std::string requested, bool async);
+  void switchScene(int index);
+  void unloadScene();
+  void destroyNow(GameObject& object);
+  void destroyNow(Component& component);
+  void flushDestroys();
+  const std::vector<Component*>& order();
+  void runStarts();
+  void resumeSequences();
+  bool due(const Running& r) const;
+  template <class Hook>
+  void forEachStarted(std::string_view step, Hook hook);
+
+  Time time_;
+  Trace trace_{time_};
+  Log log_{trace_};
+  Random random_;
+  Registry* registry_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::vector<Subsystem*> subsystems_;
+  std::function<void()> inputPhase_;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> kept_;
+  std::vector<Component*> order_;
+  bool orderDirty_ = true;
+  std::vector<Ref<GameObject>> doomedObjects_;
+  std::vector<Ref<Component>> doomedComponents_;
+
+  Assets assets_;
+  std::vector<SceneEntry> buildList_;
+  int sceneIndex_ = -1;
+  std::string sceneName_;
+  int asyncFrames_ = 4;
+  PendingLoad pending_;
+  bool loadPending_ = false;
+
+  std::vector<std::unique_ptr<Running>> sequences_;
+  std::uint64_t nextSequenceId_ = 1;
+  int faults_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,410 @@
+#include "platform/store/PrefsStore.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// Marks the file as ours in the SQLite header ("SYPR"); a file with any other id is left alone.
+constexpr std::int32_t kApplicationId = 0x53595052;
+constexpr int kSchemaVersion = 1;
+// Another instance of the game may hold the file for a moment; wait this long before giving up.
+constexpr int kBusyTimeoutMs = 1000;
+
+// On-disk type tags; stable, never reorder.
+constexpr int kTagInt = 0;
+constexpr int kTagFloat = 1;
+constexpr int kTagString = 2;
+
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+struct StmtDeleter {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+// Keys and error texts end up in one-line reports: drop control characters and cap the length.
+std::string printable(std::string_view text, std::size_t max = 4096) {
+  std::string out;
+  for (char c : text.substr(0, max)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+  if (text.size() > max) out += "...";
+  return out;
+}
+
+std::string pathText(const std::filesystem::path& path) { return printable(path.string()); }
+
+bool pathTaken(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_view suffix) {
+  return std::filesystem::path(path.string() + std::string(suffix));
+}
+
+// Moves `file` and its journal companions to the first free `<file>.<kind>-<N>`. Returns the new main
+// path, or an error text. Any companion left behind would be replayed into a fresh file of the same
+// name, so a partial move counts as a failure.
+std::variant<std::filesystem::path, std::string> keepAside(const std::filesystem::path& file, std::string_view kind) {
+  std::filesystem::path target;
+  for (int n = 1;; ) {
+    if (n > 100000) return std::string("no free name to keep it under");
+    target = withSuffix(file, fmt::format(".{}-{}", kind, n));
+    bool free = !pathTaken(target);
+    for (const char* companion : kCompanions) free = free && !pathTaken(withSuffix(target, companion));
+    if (free) break;
+  }
+  std::error_code ec;
+  std::filesystem::rename(file, target, ec);
+  if (ec) return printable(ec.message());
+  for (const char* companion : kCompanions) {
+    const auto from = withSuffix(file, companion);
+    if (!pathTaken(from)) continue;
+    std::filesystem::rename(from, withSuffix(target, companion), ec);
+    if (ec) return fmt::format("moved it to {} but not its {} file ({})", pathText(target), companion, printable(ec.message()));
+  }
+  return target;
+}
+
+// The integrity check lists one problem a line after a "*** in database main ***" heading; the first
+// problem is enough for a one-line report.
+std::string firstProblem(std::string_view report) {
+  std::size_t lines = 0;
+  std::string_view first;
+  while (!report.empty()) {
+    const std::size_t end = report.find('\n');
+    const std::string_view line = report.substr(0, end);
+    report = end == std::string_view::npos ? std::string_view() : report.substr(end + 1);
+    if (line.empty() || line.starts_with("***")) continue;
+    if (lines++ == 0) first = line;
+  }
+  std::string out = printable(first, 200);
+  if (lines > 1) out += fmt::format(" and {} more", lines - 1);
+  return out;
+}
+
+bool isCorruption(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path file, ErrorFn onError) : file_(std::move(file)), onError_(std::move(onError)) {}
+
+PrefsStore::~PrefsStore() { detach(); }
+
+std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& dir, ErrorFn onError) {
+  std::unique_ptr<PrefsStore> store(new PrefsStore(dir / "prefs.sqlite", std::move(onError)));
+  const std::string name = pathText(store->file_);
+
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    store->report(fmt::format("prefs: could not create folder {} ({}); settings are not saved this run", pathText(dir),
+                              printable(ec.message())));
+    return store;
+  }
+
+  const Inspection first = store->attach();
+  if (first.verdict == Verdict::Usable) return store;
+  store->detach();
+  store->cache_.clear();
+  if (first.verdict == Verdict::Unusable) {
+    store->report(fmt::format("prefs: could not open {} ({}); settings are not saved this run", name, first.reason));
+    return store;
+  }
+
+  const bool corrupt = first.verdict == Verdict::Corrupt;
+  const std::string problem = corrupt ? fmt::format("is damaged ({})", first.reason)
+                                      : fmt::format("is not this game's settings store ({})", first.reason);
+  auto kept = keepAside(store->file_, corrupt ? "corrupt" : "foreign");
+  if (auto* error = std::get_if<std::string>(&kept)) {
+    store->report(fmt::format("prefs: {} {} and could not be kept aside ({}); left it in place, settings are not saved this run",
+                              name, problem, *error));
+    return store;
+  }
+  store->report(fmt::format("prefs: {} {}; kept it as {} and started with empty settings", name, problem,
+                            pathText(std::get<std::filesystem::path>(kept))));
+
+  const Inspection fresh = store->attach();
+  if (fresh.verdict != Verdict::Usable) {
+    store->detach();
+    store->cache_.clear();
+    store->report(fmt::format("prefs: could not create {} ({}); settings are not saved this run", name, fresh.reason));
+  }
+  return store;
+}
+
+PrefsStore::Inspection PrefsStore::attach() {
+  const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string reason = db_ ? printable(sqlite3_errmsg(db_)) : printable(sqlite3_errstr(rc));
+    detach();
+    return {Verdict::Unusable, reason};
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // Until the file is known to be ours, closing must not fold its log into it: a file kept aside
+  // stays byte for byte as found.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  Inspection result = inspect();
+  if (result.verdict != Verdict::Usable) return result;
+  result = prepareAndLoad();
+  if (result.verdict != Verdict::Usable) return result;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return result;
+}
+
+PrefsStore::Inspection PrefsStore::inspect() {
+  auto failure = [this](int rc) {
+    return Inspection{isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, printable(sqlite3_errmsg(db_))};
+  };
+  auto queryInt = [this](const char* sql, std::int64_t& out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+    Stmt stmt(raw);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+    out = sqlite3_column_int64(stmt.get(), 0);
+    return SQLITE_OK;
+  };
+
+  std::int64_t appId = 0, userVersion = 0, tables = 0;
+  for (auto [sql, out] : {std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &userVersion},
+                          std::pair{"SELECT count(*) FROM sqlite_master", &tables}}) {
+    if (int rc = queryInt(sql, *out); rc != SQLITE_OK) return failure(rc);
+  }
+  if (appId == 0 && userVersion == 0 && tables == 0) return initialize();
+  if (appId == 0) return {Verdict::Foreign, "it holds another program's tables, no application id"};
+  if (appId != kApplicationId)
+    return {Verdict::Foreign, fmt::format("application id {:#010x}, ours is {:#010x}", static_cast<std::uint32_t>(appId),
+                                          static_cast<std::uint32_t>(kApplicationId))};
+
+  {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr);
+    Stmt check(raw);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return failure(rc);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    const std::string_view verdict = text ? text : "";
+    if (verdict != "ok") return {Verdict::Corrupt, "integrity check failed: " + firstProblem(verdict)};
+  }
+
+  if (userVersion > kSchemaVersion)
+    return {Verdict::Foreign, fmt::format("written by a newer version, schema {}", userVersion)};
+  if (userVersion != kSchemaVersion) return {Verdict::Foreign, fmt::format("unknown schema version {}", userVersion)};
+  return setJournal();
+}
+
+PrefsStore::Inspection PrefsStore::setJournal() {
+  // WAL with NORMAL sync: a commit survives a killed process; only a power loss may drop the last ones.
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &error);
+  std::string reason = error ? printable(error) : "";
+  sqlite3_free(error);
+  if (rc != SQLITE_OK) return {isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, reason};
+  return {Verdict::Usable, {}};
+}
+
+PrefsStore::Inspection PrefsStore::initialize() {
+  if (Inspection journal = setJournal(); journal.verdict != Verdict::Usable) return journal;
+  const std::string sql = fmt::format(
+      "BEGIN IMMEDIATE;"
+      "PRAGMA application_id={};"
+      "PRAGMA user_version={};"
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+      "COMMIT;",
+      kApplicationId, kSchemaVersion);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
+  std::string reason = error ? printable(error) : "";
+  sqlite3_free(error);
+  if (rc != SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return {isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, reason};
+  }
+  return {Verdict::Usable, {}};
+}
+
+PrefsStore::Inspection PrefsStore::prepareAndLoad() {
+  // Preparing these also checks the table's layout: a missing table, column or key constraint fails here.
+  auto prepare = [this](const char* sql, sqlite3_stmt*& out) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr);
+  };
+  auto failure = [this](int rc) {
+    if (isCorruption(rc)) return Inspection{Verdict::Corrupt, printable(sqlite3_errmsg(db_))};
+    if ((rc & 0xff) == SQLITE_ERROR)
+      return Inspection{Verdict::Foreign, "unexpected prefs table: " + printable(sqlite3_errmsg(db_))};
+    return Inspection{Verdict::Unusable, printable(sqlite3_errmsg(db_))};
+  };
+
+  int rc = prepare(
+      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+      upsert_);
+  if (rc != SQLITE_OK) return failure(rc);
+  if ((rc = prepare("DELETE FROM prefs WHERE key = ?1", erase_)) != SQLITE_OK) return failure(rc);
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+  Stmt select(raw);
+  if (rc != SQLITE_OK) return failure(rc);
+
+  int skipped = 0;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = select.get();
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+      ++skipped;
+      continue;
+    }
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), sqlite3_column_bytes(row, 0));
+    const std::int64_t tag = sqlite3_column_int64(row, 1);
+    const int stored = sqlite3_column_type(row, 2);
+    if (tag == kTagInt && stored == SQLITE_INTEGER) {
+      const std::int64_t v = sqlite3_column_int64(row, 2);
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        ++skipped;
+        continue;
+      }
+      cache_.insert_or_assign(std::move(key), Value(static_cast<int>(v)));
+    } else if (tag == kTagFloat && stored == SQLITE_FLOAT) {
+      cache_.insert_or_assign(std::move(key), Value(static_cast<float>(sqlite3_column_double(row, 2))));
+    } else if (tag == kTagFloat && stored == SQLITE_NULL) {
+      // SQLite stores a NaN as NULL.
+      cache_.insert_or_assign(std::move(key), Value(std::numeric_limits<float>::quiet_NaN()));
+    } else if (tag == kTagString && stored == SQLITE_TEXT) {
+      std::string text(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)), sqlite3_column_bytes(row, 2));
+      cache_.insert_or_assign(std::move(key), Value(std::move(text)));
+    } else {
+      ++skipped;
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    cache_.clear();
+    return failure(rc);
+  }
+  if (skipped > 0)
+    report(fmt::format("prefs: {} has {} unreadable {}; ignored", pathText(file_), skipped, skipped == 1 ? "entry" : "entries"));
+  return {Verdict::Usable, {}};
+}
+
+void PrefsStore::detach() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  upsert_ = erase_ = nullptr;
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void PrefsStore::report(const std::string& text) const {
+  if (onError_) onError_(text);
+}
+
+void PrefsStore::reportWrite(bool ok, std::string_view what, const std::string& key) {
+  // A full or read-only disk fails every write; say so once until writing works again.
+  if (!ok && !writeFailing_)
+    report(fmt::format("prefs: could not {} '{}' in {} ({}); the change holds for this run only", what, printable(key, 80),
+                       pathText(file_), printable(sqlite3_errmsg(db_))));
+  writeFailing_ = !ok;
+}
+
+void PrefsStore::set(const std::string& key, Value value) {
+  if (db_) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+      sqlite3_bind_int(upsert_, 2, kTagInt);
+      sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+      sqlite3_bind_int(upsert_, 2, kTagFloat);
+      sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+    } else {
+      const auto& s = std::get<std::string>(value);
+      sqlite3_bind_int(upsert_, 2, kTagString);
+      sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
+    reportWrite(ok, "save", key);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+  }
+
+  const Type type = static_cast<Type>(value.index());
+  std::string text;
+  if (onSet_) text = std::visit([](const auto& v) { return fmt::format("{}", v); }, value);
+  cache_.insert_or_assign(key, std::move(value));
+  if (onSet_) onSet_(key, typeName(type), text);
+}
+
+void PrefsStore::setInt(const std::string& key, int value) { set(key, Value(value)); }
+void PrefsStore::setFloat(const std::string& key, float value) { set(key, Value(value)); }
+void PrefsStore::setString(const std::string& key, const std::string& value) { set(key, Value(value)); }
+
+void PrefsStore::deleteKey(const std::string& key) {
+  if (db_) {
+    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const bool ok = sqlite3_step(erase_) == SQLITE_DONE;
+    reportWrite(ok, "delete", key);
+    sqlite3_reset(erase_);
+    sqlite3_clear_bindings(erase_);
+  }
+  cache_.erase(key);
+  if (onDelete_) onDelete_(key);
+}
+
+int PrefsStore::getInt(const std::string& key, int fallback) const {
+  auto it = cache_.find(key);
+  const int* v = it == cache_.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : fallback;
+}
+
+float PrefsStore::getFloat(const std::string& key, float fallback) const {
+  auto it = cache_.find(key);
+  const float* v = it == cache_.end() ? nullptr : std::get_if<float>(&it->second);
+  return v ? *v : fallback;
+}
+
+std::string PrefsStore::getString(const std::string& key, const std::string& fallback) const {
+  auto it = cache_.find(key);
+  const std::string* v = it == cache_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v ? *v : fallback;
+}
+
+bool PrefsStore::hasKey(const std::string& key) const { return cache_.count(key) != 0; }
+
+std::optional<PrefsStore::Type> PrefsStore::typeOf(const std::string& key) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return std::nullopt;
+  return static_cast<Type>(it->second.index());
+}
+
+void PrefsStore::save() {
+  if (!db_) return;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+    report(fmt::format("prefs: could not checkpoint {} ({})", pathText(file_), printable(sqlite3_errmsg(db_))));
+}
+
+void PrefsStore::setListener(SetFn onSet, DeleteFn onDelete) {
+  onSet_ = std::move(onSet);
+  onDelete_ = std::move(onDelete);
+}
+
+std::string_view PrefsStore::typeName(Type type) {
+  switch (type) {
+    case Type::Int: return "int";
+    case Type::Float: return "float";
+    case Type::String: return "string";
+  }
+  return "?";
+}
+
+}  // namespace platform
