@@ -118,6 +118,8 @@ private:
     if (entry.size() != 1 || !entry["include"].is_string()) fail(at, "an include holds just \"include\": \"<file>\"");
     std::string target = entry["include"].get<std::string>();
     if (including_.count(target)) fail(at, fmt::format("include '{}' includes itself", target));
+    if (!std::filesystem::is_regular_file(world_.assetRoot() / target))
+      fail(at, fmt::format("cannot read included file '{}'", target));
     including_.insert(target);
     GameObject* saved = scope_;
     scope_ = parent;

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "platform/core/CoreTypes.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/World.h"
+#include "support/TempDir.h"
+#include "support/TraceLog.h"
+
+using namespace platform;
+using coretest::journal;
+using coretest::Probe;
+using testing_support::TempDir;
+using testing_support::TraceLog;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+}  // namespace
+
+template <>
+struct platform::EnumNames<Mood> {
+  static constexpr std::array names{"Calm", "Angry"};
+};
+
+namespace {
+
+// A component with a field of every kind the scene files bind, and methods of every argument kind.
+struct Everything : Component {
+  int count = 0;
+  float speed = 0;
+  bool flag = false;
+  std::string label;
+  Mood mood = Mood::Calm;
+  Vec2 size{0, 0};
+  Vec3 offset{0, 0, 0};
+  Color tint;
+  Curve curve;
+  Ref<GameObject> object;
+  Ref<Probe> probe;
+  Ref<Transform> pivot;
+  std::vector<Ref<GameObject>> levels;
+  std::vector<float> weights;
+  std::shared_ptr<const Sprite> picture;
+  std::shared_ptr<const AudioClip> clip;
+  EventList onDone;
+
+  std::vector<std::string> calls;
+  void ping() { calls.push_back("ping"); }
+  void withInt(int v) { calls.push_back("int " + std::to_string(v)); }
+  void withFloat(float v) { calls.push_back("float " + std::to_string(v)); }
+  void withBool(bool v) { calls.push_back(v ? "bool true" : "bool false"); }
+  void withString(const std::string& v) { calls.push_back("string " + v); }
+  void withObject(GameObject* o) { calls.push_back("object " + (o ? o->name() : std::string("none"))); }
+
+  static void describe(TypeBuilder<Everything>& t) {
+    t.field("count", &Everything::count)
+        .field("speed", &Everything::speed)
+        .field("flag", &Everything::flag)
+        .field("label", &Everything::label)
+        .field("mood", &Everything::mood)
+        .field("size", &Everything::size)
+        .field("offset", &Everything::offset)
+        .field("tint", &Everything::tint)
+        .field("curve", &Everything::curve)
+        .field("object", &Everything::object)
+        .field("probe", &Everything::probe)
+        .field("pivot", &Everything::pivot)
+        .field("levels", &Everything::levels)
+        .field("weights", &Everything::weights)
+        .field("picture", &Everything::picture)
+        .field("clip", &Everything::clip)
+        .field("onDone", &Everything::onDone);
+    t.method("ping", &Everything::ping)
+        .method("withInt", &Everything::withInt)
+        .method("withFloat", &Everything::withFloat)
+        .method("withBool", &Everything::withBool)
+        .method("withString", &Everything::withString)
+        .method("withObject", &Everything::withObject);
+  }
+};
+
+const char* kFullScene = R"({
+  "objects": [
+    {"name": "Root", "tag": "Player", "layer": "Ground", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+     "components": [{"type": "Everything", "fields": {
+        "count": 7, "speed": 2.5, "flag": true, "label": "hello", "mood": "Angry", "size": [3, 4], "offset": [5, 6, 7],
+        "tint": [1, 0.5, 0.25, 0.5], "curve": [[0, 0], [1, 2]], "object": "Root/Child", "probe": "Root/Child",
+        "pivot": "Root/Child", "levels": ["Root/Child", null, "Other"], "weights": [0.5, 1],
+        "picture": "ui/splash.png", "clip": "audio/click.clip.json",
+        "onDone": [{"target": "Root", "component": "Everything", "method": "ping"},
+                   {"target": "Root", "component": "Everything", "method": "withInt", "arg": 3},
+                   {"target": "Root", "component": "Everything", "method": "withFloat", "arg": 0.5},
+                   {"target": "Root", "component": "Everything", "method": "withBool", "arg": true},
+                   {"target": "Root", "component": "Everything", "method": "withString", "arg": "x"},
+                   {"target": "Root", "component": "Everything", "method": "withObject", "arg": "Other"}]}}],
+     "children": [{"name": "Child", "active": false, "components": [{"type": "Probe", "enabled": false}]}]},
+    {"name": "Other"}
+  ]
+})";
+
+class SceneFiles : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Registry::global().add<Probe>("Probe");
+    Registry::global().add<Everything>("Everything");
+    registerCoreTypes(Registry::global());
+    dir.write("ui/splash.png", "png");
+    dir.write("audio/click.clip.json", R"({"length": 0.25})");
+    world.setAssetRoot(dir.path());
+    journal().clear();
+  }
+
+  void openFile(const std::string& text) {
+    dir.write("scenes/test.json", text);
+    world.setBuildList({{"Test", "scenes/test.json"}, {"Second", "scenes/second.json"}});
+    world.openScene(0);
+  }
+
+  TempDir dir;
+  World world;
+};
+
+TEST_F(SceneFiles, EveryFieldKindLoadsAndRoundTrips) {
+  openFile(kFullScene);
+  GameObject* root = world.findPath("Root");
+  ASSERT_NE(root, nullptr);
+  auto* e = root->getComponent<Everything>();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(root->tag(), "Player");
+  EXPECT_EQ(root->layer(), 8);
+  EXPECT_NEAR(root->transform().eulerAngles().y, 90, 1e-4);
+  EXPECT_EQ(e->count, 7);
+  EXPECT_EQ(e->speed, 2.5f);
+  EXPECT_TRUE(e->flag);
+  EXPECT_EQ(e->label, "hello");
+  EXPECT_EQ(e->mood, Mood::Angry);
+  EXPECT_EQ(e->size, Vec2(3, 4));
+  EXPECT_EQ(e->tint, (Color{1, 0.5f, 0.25f, 0.5f}));
+  EXPECT_FLOAT_EQ(e->curve.evaluate(0.5f), 1.0f);
+  GameObject* child = world.findPath("Root/Child");
+  EXPECT_EQ(e->object.get(), child);
+  EXPECT_EQ(e->probe.get(), child->getComponent<Probe>());
+  EXPECT_EQ(e->pivot.get(), &child->transform());
+  ASSERT_EQ(e->levels.size(), 3u);
+  EXPECT_FALSE(e->levels[1]);
+  EXPECT_EQ(e->levels[2].get(), world.findPath("Other"));
+  EXPECT_EQ(e->picture->path, "ui/splash.png");
+  EXPECT_EQ(e->clip->length, 0.25f);
+  e->onDone.invoke();
+  EXPECT_EQ(e->calls, (std::vector<std::string>{"ping", "int 3", "float 0.500000", "bool true", "string x",
+                                                "object Other"}));
+
+  nlohmann::json written = writeScene(world.roots());
+  dir.write("scenes/second.json", written.dump(2));
+  world.loadScene("Second");
+  world.frame();
+  ASSERT_EQ(world.activeSceneName(), "Second");
+  EXPECT_EQ(writeScene(world.roots()), written) << "writing what was read gives the same file";
+  auto* again = world.findPath("Root")->getComponent<Everything>();
+  again->onDone.invoke();
+  EXPECT_EQ(again->calls.size(), 6u);
+}
+
+TEST_F(SceneFiles, HooksRunOnlyAfterEveryReferenceIsResolved) {
+  struct Checker : Component {
+    Ref<GameObject> later;
+    bool sawIt = false;
+    void onAwake() override { sawIt = static_cast<bool>(later); }
+    static void describe(TypeBuilder<Checker>& t) { t.field("later", &Checker::later); }
+  };
+  Registry::global().add<Checker>("Checker");
+  openFile(R"({"objects": [{"name": "A", "components": [{"type": "Checker", "fields": {"later": "B"}}]}, {"name": "B"}]})");
+  EXPECT_TRUE(world.findPath("A")->getComponent<Checker>()->sawIt);
+}
+
+TEST_F(SceneFiles, IncludedFilesResolvePathsFromWhereTheyAreIncluded) {
+  dir.write("levels/level.json", R"({"objects": [{"name": "Level0", "components": [
+      {"type": "Everything", "fields": {"object": "Level0/Start", "pivot": "/Cover"}}],
+      "children": [{"name": "Start"}]}]})");
+  openFile(R"({"objects": [{"name": "Cover"}, {"name": "Levels", "children": [{"include": "levels/level.json"}]}]})");
+  auto* e = world.findPath("Levels/Level0")->getComponent<Everything>();
+  EXPECT_EQ(e->object.get(), world.findPath("Levels/Level0/Start"));
+  EXPECT_EQ(e->pivot.get(), &world.findPath("Cover")->transform());
+}
+
+struct BadCase {
+  const char* name;
+  const char* scene;
+  const char* message;  // what the error names
+};
+
+class MalformedScenes : public SceneFiles, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(MalformedScenes, FailWithAMessageNamingWhereAndLoadNothing) {
+  openFile(R"({"objects": [{"name": "Old", "components": [{"type": "Probe"}]}]})");
+  TraceLog trace(world);
+  journal().clear();
+  dir.write("scenes/second.json", GetParam().scene);
+  EXPECT_THROW(
+      {
+        try {
+          buildScene(world, "scenes/second.json");
+        } catch (const SceneFileError& e) {
+          EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+          throw;
+        }
+      },
+      SceneFileError);
+  world.loadScene(1);
+  world.frame();
+  EXPECT_EQ(world.activeSceneName(), "Test") << "the old scene stays";
+  EXPECT_NE(world.findPath("Old"), nullptr);
+  for (const std::string& hook : journal()) EXPECT_EQ(hook.rfind("Old.", 0), 0u) << "no hook of the bad file ran: " << hook;
+  EXPECT_TRUE(trace.has("error scene 1 Second not loaded: scenes/second.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedScenes,
+    ::testing::Values(
+        BadCase{"BadJson", "{\"objects\": [\n {\"name\": }]}", "scenes/second.json: line 2: malformed JSON"},
+        BadCase{"UnknownComponent", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+                "scenes/second.json: object 'A/B': component Nope: unknown component type"},
+        BadCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"cont": 1}}]}]})",
+                "object 'A': component Everything: field cont: unknown field"},
+        BadCase{"WrongType", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"count": "7"}}]}]})",
+                "object 'A': component Everything: field count: expected an integer"},
+        BadCase{"WrongEnum", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"mood": "Sad"}}]}]})",
+                "field mood: 'Sad' is not one of Calm, Angry"},
+        BadCase{"DanglingReference",
+                R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"object": "A/Gone"}}]}]})",
+                "object 'A': component Everything: field object: dangling reference 'A/Gone'"},
+        BadCase{"WrongComponentReference",
+                R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"probe": "A"}}]}]})",
+                "field probe: object 'A' has no Probe"},
+        BadCase{"UnknownMethod",
+                R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"onDone": [
+                    {"target": "A", "component": "Everything", "method": "pong"}]}}]}]})",
+                "field onDone: Everything has no method 'pong'"},
+        BadCase{"WrongArgument",
+                R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"onDone": [
+                    {"target": "A", "component": "Everything", "method": "withInt", "arg": "3"}]}}]}]})",
+                "method 'withInt' takes an integer argument"},
+        BadCase{"MissingAsset",
+                R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"picture": "ui/none.png"}}]}]})",
+                "field picture: no asset file 'ui/none.png'"},
+        BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A': unknown key 'colour'"},
+        BadCase{"MissingInclude", R"({"objects": [{"include": "levels/none.json"}]})", "scenes/second.json: cannot read included file 'levels/none.json'"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(SceneFiles, SynchronousLoadsSwitchAfterTheFrameThatAsked) {
+  dir.write("scenes/second.json", R"({"objects": [{"name": "New", "components": [{"type": "Probe"}]}]})");
+  openFile(R"({"objects": [{"name": "Old", "components": [{"type": "Probe"}]}]})");
+  Ref<GameObject> old(world.findPath("Old"));
+  world.frame();
+  journal().clear();
+  struct Loader : Component {
+    void onFrame() override {
+      world().loadScene(1);
+      seenAfterRequest = world().findPath("Old") != nullptr;
+    }
+    bool seenAfterRequest = false;
+  };
+  Loader& loader = world.findPath("Old")->addComponent<Loader>();
+  world.frame();
+  EXPECT_TRUE(loader.seenAfterRequest) << "the old scene lasts until the end of the frame";
+  EXPECT_FALSE(old);
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+  std::vector<std::string> expected{"Old.frame", "Old.late", "Old.gui", "Old.disabled", "Old.destroyed", "New.awake", "New.enabled"};
+  EXPECT_EQ(journal(), expected);
+}
+
+TEST_F(SceneFiles, AsynchronousLoadsReportProgressBelowOneUntilDone) {
+  dir.write("scenes/second.json", R"({"objects": [{"name": "New"}]})");
+  openFile(R"({"objects": [{"name": "Old"}]})");
+  world.frame();
+  auto op = world.loadSceneAsync("Second");
+  std::vector<float> seen;
+  int frames = 0;
+  while (world.activeSceneIndex() == 0 && frames < 20) {
+    world.frame();
+    ++frames;
+    if (!op->done) seen.push_back(op->progress);
+  }
+  EXPECT_EQ(world.activeSceneIndex(), 1);
+  EXPECT_TRUE(op->done);
+  EXPECT_GE(frames, 2);
+  for (float p : seen) EXPECT_LT(p, 1.0f);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_NE(std::find(seen.begin(), seen.end(), 0.5f), seen.end());
+}
+
+TEST_F(SceneFiles, KeptObjectsSurviveLoadsAndAreFoundByTheirScenePath) {
+  dir.write("scenes/second.json", R"({"objects": [{"name": "Fresh"}]})");
+  openFile(R"({"objects": [{"name": "Services", "children": [{"name": "Sound"}]}, {"name": "Gone"}]})");
+  world.keepAcrossLoads(*world.findPath("Services/Sound"));
+  Ref<GameObject> gone(world.findPath("Gone"));
+  world.loadScene(1);
+  world.frame();
+  EXPECT_FALSE(gone);
+  EXPECT_NE(world.findPath("Services/Sound"), nullptr);
+  EXPECT_NE(world.find("Sound"), nullptr);
+}
+
+}  // namespace
