@@ -53,7 +53,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_
 // name, so a partial move counts as a failure.
 std::variant<std::filesystem::path, std::string> keepAside(const std::filesystem::path& file, std::string_view kind) {
   std::filesystem::path target;
-  for (int n = 1;; ) {
+  for (int n = 1;; ++n) {
     if (n > 100000) return std::string("no free name to keep it under");
     target = withSuffix(file, fmt::format(".{}-{}", kind, n));
     bool free = !pathTaken(target);
@@ -67,7 +67,9 @@ std::variant<std::filesystem::path, std::string> keepAside(const std::filesystem
     const auto from = withSuffix(file, companion);
     if (!pathTaken(from)) continue;
     std::filesystem::rename(from, withSuffix(target, companion), ec);
-    if (ec) return fmt::format("moved it to {} but not its {} file ({})", pathText(target), companion, printable(ec.message()));
+    if (ec)
+      return fmt::format("moved it to {} but not its {} file ({})", pathText(target), companion,
+                         printable(ec.message()));
   }
   return target;
 }
@@ -96,7 +98,8 @@ bool isCorruption(int rc) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path file, ErrorFn onError) : file_(std::move(file)), onError_(std::move(onError)) {}
+PrefsStore::PrefsStore(std::filesystem::path file, ErrorFn onError)
+    : file_(std::move(file)), onError_(std::move(onError)) {}
 
 PrefsStore::~PrefsStore() { detach(); }
 
@@ -112,7 +115,7 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& dir, E
     return store;
   }
 
-  const Inspection first = store->attach();
+  const Finding first = store->attach();
   if (first.verdict == Verdict::Usable) return store;
   store->detach();
   store->cache_.clear();
@@ -126,14 +129,15 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& dir, E
                                       : fmt::format("is not this game's settings store ({})", first.reason);
   auto kept = keepAside(store->file_, corrupt ? "corrupt" : "foreign");
   if (auto* error = std::get_if<std::string>(&kept)) {
-    store->report(fmt::format("prefs: {} {} and could not be kept aside ({}); left it in place, settings are not saved this run",
-                              name, problem, *error));
+    store->report(fmt::format(
+        "prefs: {} {} and could not be kept aside ({}); left it in place, settings are not saved this run", name,
+        problem, *error));
     return store;
   }
   store->report(fmt::format("prefs: {} {}; kept it as {} and started with empty settings", name, problem,
                             pathText(std::get<std::filesystem::path>(kept))));
 
-  const Inspection fresh = store->attach();
+  const Finding fresh = store->attach();
   if (fresh.verdict != Verdict::Usable) {
     store->detach();
     store->cache_.clear();
@@ -142,8 +146,10 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& dir, E
   return store;
 }
 
-PrefsStore::Inspection PrefsStore::attach() {
-  const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+PrefsStore::Finding PrefsStore::attach() {
+  const std::u8string name = file_.u8string();  // SQLite takes UTF-8 names on every system
+  const int rc = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     std::string reason = db_ ? printable(sqlite3_errmsg(db_)) : printable(sqlite3_errstr(rc));
     detach();
@@ -155,7 +161,7 @@ PrefsStore::Inspection PrefsStore::attach() {
   // stays byte for byte as found.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  Inspection result = inspect();
+  Finding result = examine();
   if (result.verdict != Verdict::Usable) return result;
   result = prepareAndLoad();
   if (result.verdict != Verdict::Usable) return result;
@@ -163,9 +169,9 @@ PrefsStore::Inspection PrefsStore::attach() {
   return result;
 }
 
-PrefsStore::Inspection PrefsStore::inspect() {
+PrefsStore::Finding PrefsStore::examine() {
   auto failure = [this](int rc) {
-    return Inspection{isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, printable(sqlite3_errmsg(db_))};
+    return Finding{isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, printable(sqlite3_errmsg(db_))};
   };
   auto queryInt = [this](const char* sql, std::int64_t& out) {
     sqlite3_stmt* raw = nullptr;
@@ -186,7 +192,8 @@ PrefsStore::Inspection PrefsStore::inspect() {
   if (appId == 0 && userVersion == 0 && tables == 0) return initialize();
   if (appId == 0) return {Verdict::Foreign, "it holds another program's tables, no application id"};
   if (appId != kApplicationId)
-    return {Verdict::Foreign, fmt::format("application id {:#010x}, ours is {:#010x}", static_cast<std::uint32_t>(appId),
+    return {Verdict::Foreign, fmt::format("application id {:#010x}, ours is {:#010x}",
+                                          static_cast<std::uint32_t>(appId),
                                           static_cast<std::uint32_t>(kApplicationId))};
 
   {
@@ -206,7 +213,7 @@ PrefsStore::Inspection PrefsStore::inspect() {
   return setJournal();
 }
 
-PrefsStore::Inspection PrefsStore::setJournal() {
+PrefsStore::Finding PrefsStore::setJournal() {
   // WAL with NORMAL sync: a commit survives a killed process; only a power loss may drop the last ones.
   char* error = nullptr;
   const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &error);
@@ -216,8 +223,8 @@ PrefsStore::Inspection PrefsStore::setJournal() {
   return {Verdict::Usable, {}};
 }
 
-PrefsStore::Inspection PrefsStore::initialize() {
-  if (Inspection journal = setJournal(); journal.verdict != Verdict::Usable) return journal;
+PrefsStore::Finding PrefsStore::initialize() {
+  if (Finding journal = setJournal(); journal.verdict != Verdict::Usable) return journal;
   const std::string sql = fmt::format(
       "BEGIN IMMEDIATE;"
       "PRAGMA application_id={};"
@@ -236,16 +243,16 @@ PrefsStore::Inspection PrefsStore::initialize() {
   return {Verdict::Usable, {}};
 }
 
-PrefsStore::Inspection PrefsStore::prepareAndLoad() {
+PrefsStore::Finding PrefsStore::prepareAndLoad() {
   // Preparing these also checks the table's layout: a missing table, column or key constraint fails here.
   auto prepare = [this](const char* sql, sqlite3_stmt*& out) {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr);
   };
   auto failure = [this](int rc) {
-    if (isCorruption(rc)) return Inspection{Verdict::Corrupt, printable(sqlite3_errmsg(db_))};
+    if (isCorruption(rc)) return Finding{Verdict::Corrupt, printable(sqlite3_errmsg(db_))};
     if ((rc & 0xff) == SQLITE_ERROR)
-      return Inspection{Verdict::Foreign, "unexpected prefs table: " + printable(sqlite3_errmsg(db_))};
-    return Inspection{Verdict::Unusable, printable(sqlite3_errmsg(db_))};
+      return Finding{Verdict::Foreign, "unexpected prefs table: " + printable(sqlite3_errmsg(db_))};
+    return Finding{Verdict::Unusable, printable(sqlite3_errmsg(db_))};
   };
 
   int rc = prepare(
@@ -293,7 +300,8 @@ PrefsStore::Inspection PrefsStore::prepareAndLoad() {
     return failure(rc);
   }
   if (skipped > 0)
-    report(fmt::format("prefs: {} has {} unreadable {}; ignored", pathText(file_), skipped, skipped == 1 ? "entry" : "entries"));
+    report(fmt::format("prefs: {} has {} unreadable {}; ignored", pathText(file_), skipped,
+                       skipped == 1 ? "entry" : "entries"));
   return {Verdict::Usable, {}};
 }
 
@@ -312,8 +320,8 @@ void PrefsStore::report(const std::string& text) const {
 void PrefsStore::reportWrite(bool ok, std::string_view what, const std::string& key) {
   // A full or read-only disk fails every write; say so once until writing works again.
   if (!ok && !writeFailing_)
-    report(fmt::format("prefs: could not {} '{}' in {} ({}); the change holds for this run only", what, printable(key, 80),
-                       pathText(file_), printable(sqlite3_errmsg(db_))));
+    report(fmt::format("prefs: could not {} '{}' in {} ({}); the change holds for this run only", what,
+                       printable(key, 80), pathText(file_), printable(sqlite3_errmsg(db_))));
   writeFailing_ = !ok;
 }
 

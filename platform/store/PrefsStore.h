@@ -64,17 +64,17 @@ private:
   // Alternatives in the order of Type.
   using Value = std::variant<int, float, std::string>;
   enum class Verdict { Usable, Corrupt, Foreign, Unusable };
-  struct Inspection {
+  struct Finding {
     Verdict verdict;
     std::string reason;
   };
 
   PrefsStore(std::filesystem::path file, ErrorFn onError);
-  Inspection attach();
-  Inspection inspect();
-  Inspection initialize();
-  Inspection setJournal();
-  Inspection prepareAndLoad();
+  Finding attach();
+  Finding examine();
+  Finding initialize();
+  Finding setJournal();
+  Finding prepareAndLoad();
   void detach();
   void set(const std::string& key, Value value);
   void reportWrite(bool ok, std::string_view what, const std::string& key);

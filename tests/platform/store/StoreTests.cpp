@@ -292,6 +292,8 @@ struct BadFile {
   std::function<void(StoreTest&, const fs::path&)> make;
 };
 
+void PrintTo(const BadFile& file, std::ostream* os) { *os << file.name; }
+
 class BadFileTest : public StoreTest, public testing::WithParamInterface<BadFile> {
 public:
   void makeFile() { GetParam().make(*this, file()); }
