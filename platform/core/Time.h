@@ -16,8 +16,11 @@ public:
   double time() const { return time_; }
   double realtime() const { return realtime_; }
   double fixedTime() const { return fixedTime_; }
-  std::int64_t frameCount() const { return frame_; }
+  // Frames from 0 at start; 0 also before the first frame.
+  std::int64_t frameCount() const { return frame_ < 0 ? 0 : frame_; }
   double fps() const { return fps_; }
+  // The frame under way: -1 before the first frame, so waits begun then end in frame 0.
+  std::int64_t currentFrame() const { return frame_; }
 
   void setTimeScale(float scale);
   void setFixedDelta(float step);

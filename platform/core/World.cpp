@@ -304,9 +304,13 @@ const std::vector<Component*>& World::order() {
 
 template <class Hook>
 void World::forEachStarted(std::string_view step, Hook hook) {
-  const std::vector<Component*> list = order();
-  for (Component* c : list)
-    if (c->started_ && c->active_ && c->alive()) guard(*c, step, [&] { hook(*c); });
+  // The list is rebuilt only between phases, and destroys wait for the end of the frame, so the
+  // pointers stay valid while hooks run; components added meanwhile start next frame.
+  const std::vector<Component*>& list = order();
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->active_) guard(*c, step, [&] { hook(*c); });
+  }
 }
 
 void World::runStarts() {
@@ -386,7 +390,7 @@ void World::stopSequences(const Component& owner) {
 
 bool World::due(const Running& r) const {
   const Wake& w = r.handle.promise().wake;
-  if (time_.frameCount() <= w.sinceFrame) return false;
+  if (time_.currentFrame() <= w.sinceFrame) return false;
   switch (w.kind) {
     case Wake::Kind::Frame: return true;
     case Wake::Kind::Scaled: return time_.time() + kTimeSlack >= w.until;

@@ -256,15 +256,17 @@ TEST_F(SceneFiles, SynchronousLoadsSwitchAfterTheFrameThatAsked) {
   world.frame();
   journal().clear();
   struct Loader : Component {
+    explicit Loader(bool& seen) : seenAfterRequest(seen) {}
     void onFrame() override {
       world().loadScene(1);
       seenAfterRequest = world().findPath("Old") != nullptr;
     }
-    bool seenAfterRequest = false;
+    bool& seenAfterRequest;
   };
-  Loader& loader = world.findPath("Old")->addComponent<Loader>();
+  bool seen = false;
+  world.findPath("Old")->addComponent<Loader>(seen);
   world.frame();
-  EXPECT_TRUE(loader.seenAfterRequest) << "the old scene lasts until the end of the frame";
+  EXPECT_TRUE(seen) << "the old scene lasts until the end of the frame";
   EXPECT_FALSE(old);
   EXPECT_EQ(world.activeSceneIndex(), 1);
   std::vector<std::string> expected{"Old.frame", "Old.late", "Old.gui", "Old.disabled", "Old.destroyed", "New.awake", "New.enabled"};

@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+// One line of an input file: at a real time, one action.
+struct InputAction {
+  enum class Kind { Tap, Key, Axis, VirtualKey, Pointer, Device, Call };
+  int line = 0;
+  double at = 0;
+  Kind kind = Kind::Tap;
+  std::string target;  // tap / call: object path; key / vkey / axis: name; pointer: down|drag|up
+  bool press = true;   // key / vkey
+  float value = 0;     // axis
+  float x = 0, y = 0;  // pointer
+  std::string component, method;  // call
+  nlohmann::json arg;             // call (null when absent); device: the facts
+};
+
+// An input file that cannot be run; the message names the line.
+class InputScriptError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads an input file: one JSON object a line, each with "at" and one action. Every line is
+// checked before the run starts.
+std::vector<InputAction> readInputScript(const std::filesystem::path& file);
+std::vector<InputAction> parseInputScript(const std::string& text, const std::string& name);
+
+}  // namespace app

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/InputScript.h"
+#include "app/Runner.h"
+#include "platform/core/Registry.h"
+#include "platform/store/PrefsStore.h"
+#include "support/TempDir.h"
+#include "support/TraceLog.h"
+
+using testing_support::TempDir;
+using testing_support::TraceLog;
+
+namespace {
+
+struct ScriptCase {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+
+class BadScripts : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(BadScripts, AreRefusedWithTheirLineNumber) {
+  try {
+    app::parseInputScript(GetParam().text, "in.jsonl");
+    FAIL() << "accepted";
+  } catch (const app::InputScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScripts,
+    ::testing::Values(
+        ScriptCase{"Malformed", "{\"at\":1,\"tap\":\"A\"}\n{\"at\":2,", "in.jsonl: line 2: not a JSON object"},
+        ScriptCase{"UnknownAction", "{\"at\":1,\"jump\":true}", "line 1: unknown action \"jump\""},
+        ScriptCase{"UnknownKey", "\n{\"at\":1,\"key\":\"F13\",\"action\":\"press\"}", "line 2: unknown key \"F13\""},
+        ScriptCase{"BadKeyAction", "{\"at\":1,\"key\":\"Escape\",\"action\":\"hold\"}", "\"action\" must be \"press\" or \"release\""},
+        ScriptCase{"NoTime", "{\"tap\":\"A\"}", "line 1: \"at\" must be a number"},
+        ScriptCase{"TwoActions", "{\"at\":1,\"tap\":\"A\",\"key\":\"Space\",\"action\":\"press\"}", "exactly one action"},
+        ScriptCase{"UnknownAxis", "{\"at\":1,\"axis\":\"Sideways\",\"value\":1}", "unknown axis \"Sideways\""},
+        ScriptCase{"BadPointer", "{\"at\":1,\"pointer\":\"hover\",\"x\":1,\"y\":2}", "\"pointer\" must be"},
+        ScriptCase{"UnknownDeviceFact", "{\"at\":1,\"device\":{\"battery\":3}}", "line 1: "},
+        ScriptCase{"StrayKey", "{\"at\":1,\"tap\":\"A\",\"x\":3}", "unexpected key \"x\""}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(Presets, ParseTheirThreeTypes) {
+  EXPECT_EQ(app::parsePreset("SelectedLevel=int:42").value, "42");
+  EXPECT_EQ(app::parsePreset("Name=string:a=b:c").value, "a=b:c");
+  EXPECT_THROW(app::parsePreset("Vol=float:loud"), std::invalid_argument);
+  EXPECT_THROW(app::parsePreset("Vol=double:1"), std::invalid_argument);
+  EXPECT_THROW(app::parsePreset("novalue"), std::invalid_argument);
+}
+
+// A component whose bound method records the taps that reach it.
+struct Clicks : platform::Component {
+  std::vector<std::string> got;
+  void clicked(const std::string& who) { got.push_back(who); }
+  static void describe(platform::TypeBuilder<Clicks>& t) { t.method("clicked", &Clicks::clicked); }
+};
+
+// A canvas with two buttons, the second under a panel that covers it.
+const char* kMenu = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}, {"type": "Clicks"}], "children": [
+    {"name": "Play", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [100, 100], "sizeDelta": [100, 50]}},
+      {"type": "Image"},
+      {"type": "Button", "fields": {"onClick": [{"target": "Canvas", "component": "Clicks", "method": "clicked", "arg": "Play"}]}}]},
+    {"name": "Shop", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [400, 100], "sizeDelta": [100, 50]}},
+      {"type": "Image"},
+      {"type": "Button", "fields": {"onClick": [{"target": "Canvas", "component": "Clicks", "method": "clicked", "arg": "Shop"}]}}]},
+    {"name": "Panel", "components": [
+      {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [400, 100], "sizeDelta": [300, 300]}},
+      {"type": "Image"}]}]}]})";
+
+class Runner : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::Registry::global().add<Clicks>("Clicks");
+    assets.write("settings.json", R"({"storeLink": "market://details?id=test"})");
+    assets.write("scenes/Splash.json", kMenu);
+    options.profile = profile.path();
+    options.assets = assets.path();
+    options.trace = "-";
+  }
+  std::vector<std::string> run(const std::string& script, double seconds) {
+    assets.write("input.jsonl", script);
+    options.input = assets.path() / "input.jsonl";
+    std::ostringstream out;
+    {
+      app::HeadlessGame game(options, out);
+      game.run(seconds);
+      clicks = game.world().findPath("Canvas")->getComponent<Clicks>()->got;
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(TraceLog::event(l));
+    return lines;
+  }
+  bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  TempDir assets, profile;
+  app::RunOptions options;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(Runner, ATapReachesWhatIsTopMostAtTheCentreOfItsTarget) {
+  auto lines = run("{\"at\":0.5,\"tap\":\"Canvas/Play\"}\n{\"at\":0.5,\"tap\":\"Canvas/Shop\"}\n"
+                   "{\"at\":0.6,\"tap\":\"Canvas/Nowhere\"}\n",
+                   1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+  EXPECT_TRUE(has(lines, "input refused Canvas/Shop covered by Canvas/Panel"));
+  EXPECT_TRUE(has(lines, "input refused Canvas/Nowhere not found"));
+}
+
+TEST_F(Runner, ActionsApplyAtTheStartOfTheFirstFrameAtOrAfterTheirTime) {
+  assets.write("input.jsonl", "{\"at\":0.51,\"key\":\"Escape\",\"action\":\"press\"}\n");
+  options.input = assets.path() / "input.jsonl";
+  std::ostringstream out;
+  app::HeadlessGame game(options, out);
+  game.run(1);
+  EXPECT_NE(out.str().find("\n31 0.517 0.517 input key Escape press\n"), std::string::npos) << out.str();
+}
+
+TEST_F(Runner, PresetsAreStoredUntracedAndLastAcrossRuns) {
+  options.presets = {app::parsePreset("SelectedLevel=int:42"), app::parsePreset("Vol=float:0.5")};
+  auto first = run("", 0.1);
+  for (auto& l : first) EXPECT_EQ(l.find("prefs set"), std::string::npos) << l;
+  options.presets.clear();
+  run("", 0.1);
+  auto store = platform::PrefsStore::open(profile.path(), [](const std::string&) {});
+  EXPECT_EQ(store->getInt("SelectedLevel"), 42);
+  EXPECT_EQ(store->getFloat("Vol", 1), 0.5f);
+}
+
+TEST_F(Runner, CallsInvokeBoundMethodsAndRefuseWhatDoesNotFit) {
+  auto lines = run(R"({"at":0,"call":"Canvas","component":"Clicks","method":"clicked","arg":"script"}
+{"at":0,"call":"Canvas","component":"Clicks","method":"clicked","arg":3}
+{"at":0,"call":"Canvas","component":"Clicks","method":"nope"}
+)",
+                   0.1);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"script"}));
+  EXPECT_TRUE(has(lines, "input refused Canvas Clicks.clicked takes another argument"));
+  EXPECT_TRUE(has(lines, "input refused Canvas Clicks has no method nope"));
+}
+
+}  // namespace
