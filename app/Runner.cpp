@@ -97,6 +97,7 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
 
   world_.provide(std::make_unique<platform::Settings>(o.assets / "settings.json"));
   auto& device = world_.provide(std::make_unique<platform::HeadlessDevice>(world_, o.profile));
+  world_.alias<platform::Device>(device);
   world_.provide(std::make_unique<platform::Input>());
   auto& ui = world_.provide(std::make_unique<platform::Ui>(world_));
   ui.setScreenSize(device.screenWidth(), device.screenHeight());

@@ -58,6 +58,12 @@ public:
     services_[typeid(T)] = std::shared_ptr<void>(std::move(service));
     return ref;
   }
+  // Makes a provided service reachable also as the interface `As` it implements.
+  template <class As, class T>
+  void alias(T& service) {
+    static_assert(std::is_base_of_v<As, T>);
+    services_[typeid(As)] = std::shared_ptr<void>(std::shared_ptr<void>(), static_cast<As*>(&service));
+  }
   template <class T>
   T* find() const {
     auto it = services_.find(typeid(T));

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Subsystem.h"
+
+namespace platform {
+
+class World;
+
+// The sound service: the master volume (kept across scene loads, as the service lives in the
+// world), the live sources, and their advance through their clips at the start of every frame.
+class Audio : public Subsystem {
+public:
+  explicit Audio(World& world);
+
+  float masterVolume() const { return master_; }
+  // Clamped to 0..1.
+  void setMasterVolume(float volume);
+  // What an output plays the source at: its volume times the master volume.
+  float loudness(const AudioSource& source) const { return source.volume() * master_; }
+  // Every source that has woken and is not destroyed.
+  std::vector<AudioSource*> sources() const;
+
+  void beginFrame() override;
+
+private:
+  friend class AudioSource;
+  void track(AudioSource& source) { sources_.emplace_back(source); }
+
+  World& world_;
+  float master_ = 1;
+  double lastRealtime_;
+  std::vector<Ref<AudioSource>> sources_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/device/Settings.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace platform {
+
+Settings::Settings(const std::filesystem::path& file) : file_(file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(fmt::format("settings {}: cannot be read", file.string()));
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded()) throw std::runtime_error(fmt::format("settings {}: not valid JSON", file.string()));
+  if (!j.is_object()) throw std::runtime_error(fmt::format("settings {}: not a JSON object", file.string()));
+  for (const auto& [key, value] : j.items()) {
+    if (!value.is_string())
+      throw std::runtime_error(fmt::format("settings {}: \"{}\" must be a string, not {}", file.string(), key, value.dump()));
+    values_.emplace(key, value.get<std::string>());
+  }
+}
+
+const std::string& Settings::get(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) throw std::out_of_range(fmt::format("no setting \"{}\" in {}", key, file_.string()));
+  return it->second;
+}
+
+}  // namespace platform

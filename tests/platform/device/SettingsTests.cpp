@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/device/Settings.h"
+#include "support/TempDir.h"
+
+using platform::Settings;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing_support::TempDir;
+
+namespace {
+
+TEST(Settings, GivesStringsByKeyAndNamesAMissingOne) {
+  TempDir dir;
+  Settings s(dir.write("settings.json", R"({"storeLink": "market://details?id=x", "empty": ""})"));
+  EXPECT_EQ(s.get("storeLink"), "market://details?id=x");
+  EXPECT_EQ(s.get("empty"), "");
+  EXPECT_TRUE(s.has("empty"));
+  EXPECT_FALSE(s.has("adBannerId"));
+  try {
+    s.get("adBannerId");
+    FAIL() << "found";
+  } catch (const std::out_of_range& e) {
+    EXPECT_THAT(e.what(), HasSubstr("\"adBannerId\""));
+  }
+}
+
+struct BadSettings {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+
+class BadSettingsFile : public testing::TestWithParam<BadSettings> {};
+
+TEST_P(BadSettingsFile, IsRefusedNamingTheFile) {
+  TempDir dir;
+  const auto file = dir.write("settings.json", GetParam().text);
+  try {
+    Settings s(file);
+    FAIL() << "loaded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_THAT(e.what(), AllOf(HasSubstr(file.string()), HasSubstr(GetParam().message)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BadSettingsFile,
+                         testing::Values(BadSettings{"Malformed", R"({"storeLink": )", "not valid JSON"},
+                                         BadSettings{"NotAnObject", R"(["storeLink"])", "not a JSON object"},
+                                         BadSettings{"NumberValue", R"({"storeLink": "a", "adSdkKey": 7})",
+                                                     "\"adSdkKey\" must be a string"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Settings, MissingFileIsRefused) {
+  TempDir dir;
+  EXPECT_THROW(Settings(dir.path() / "settings.json"), std::runtime_error);
+}
+
+TEST(Settings, ShippedFileHoldsEveryKeyTheGameReads) {
+  Settings s(std::filesystem::path(SCHOOLYARD_SOURCE_ASSETS) / "settings.json");
+  for (const char* key : {"storeLink", "developerPageLink", "privacyPolicyLink", "rateLink", "moreAppsLink",
+                          "pingTarget", "adSdkKey", "adRewardedId", "adInterstitialId", "adBannerId",
+                          "adRewardedInterstitialId"})
+    EXPECT_FALSE(s.get(key).empty()) << key;
+}
+
+}  // namespace
