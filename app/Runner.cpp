@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/GameTypes.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -63,6 +64,7 @@ void registerTypes(platform::Registry& r) {
   platform::registerCoreTypes(r);
   platform::registerUiTypes(r);
   platform::registerAudioTypes(r);
+  registerGameTypes(r);
 }
 
 void applyPreset(platform::PrefsStore& store, const Preset& p) {
@@ -95,6 +97,7 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
       },
       [this](const std::string& key) { world_.trace().emit("prefs delete", key); });
 
+  installGameServices(world_);
   world_.provide(std::make_unique<platform::Settings>(o.assets / "settings.json"));
   auto& device = world_.provide(std::make_unique<platform::HeadlessDevice>(world_, o.profile));
   world_.alias<platform::Device>(device);

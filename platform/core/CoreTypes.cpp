@@ -1,11 +1,13 @@
 #include "platform/core/CoreTypes.h"
 
+#include "platform/core/ActiveSwitch.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Renderer.h"
 
 namespace platform {
 
 void registerCoreTypes(Registry& registry) {
+  registry.add<ActiveSwitch>("ActiveSwitch");
   registry.add<Camera>("Camera");
   registry.add<Renderer>("Renderer");
 }

@@ -4,7 +4,7 @@ namespace platform {
 
 class Registry;
 
-// Registers the core's component types (camera, renderer).
+// Registers the core's component types (active switch, camera, renderer).
 void registerCoreTypes(Registry& registry);
 
 }  // namespace platform

@@ -1,0 +1,5 @@
+#include "game/shell/SceneLoad.h"
+
+#include "platform/core/World.h"
+
+void SceneLoad::LoadScene() { world().loadScene(1); }
