@@ -152,6 +152,33 @@ void GameplayScript_Handler::pauseGameDialoug() {
   AdsManager_Pim::instance->CallInterstitialAd(Adspref::GameEnd, false);
 }
 
+void GameplayScript_Handler::restartGame() {
+  playButtonSound();
+  loadingScreen->setActive(true);
+  analytics::instance->Pasue_Restart();
+  time().setTimeScale(1);
+  startSequence(LoadScene(), "LoadScene");
+}
+
+void GameplayScript_Handler::home() {
+  playButtonSound();
+  loadingScreen->setActive(true);
+  analytics::instance->Complete_Mainmenu();
+  time().setTimeScale(1);
+  world().loadSceneAsync(1);
+}
+
+platform::Sequence GameplayScript_Handler::LoadScene() {
+  analytics::instance->Loading();
+  loadingScreen->setActive(true);
+  auto load = world().loadSceneAsync(world().activeSceneName());
+  while (!load->done) {
+    loading_Text->setText(std::to_string(static_cast<int>(load->progress * 100)) + "%");
+    if (LoadingImage) LoadingImage->setFillAmount(load->progress);
+    co_await platform::nextFrame();
+  }
+}
+
 void GameplayScript_Handler::describe(platform::TypeBuilder<GameplayScript_Handler>& t) {
   using G = GameplayScript_Handler;
   t.field("objDialoug", &G::objDialoug).field("objText", &G::objText).field("gpButtons", &G::gpButtons);
@@ -242,5 +269,7 @@ void GameplayScript_Handler::describe(platform::TypeBuilder<GameplayScript_Handl
       .method("skipButtonPressed", &G::skipButtonPressed)
       .method("displayTimerScript", &G::displayTimerScript)
       .method("JawelinThrow", &G::JawelinThrow)
-      .method("pauseGameDialoug", &G::pauseGameDialoug);
+      .method("pauseGameDialoug", &G::pauseGameDialoug)
+      .method("restartGame", &G::restartGame)
+      .method("home", &G::home);
 }

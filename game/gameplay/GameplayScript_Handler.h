@@ -88,6 +88,10 @@ public:
   void displayTimerScript();
   void JawelinThrow();
   void pauseGameDialoug();
+  void restartGame();
+  void home();
+  // Reloads this scene behind the loading cover, showing the load's progress.
+  platform::Sequence LoadScene();
 
   // The levels' scripted start sequences, named after their level object's position plus one.
   platform::Sequence Level4CsOn();

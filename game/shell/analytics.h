@@ -12,8 +12,13 @@ public:
   void onAwake() override { instance = this; }
   void Loading() {}
   void Pauselvlbtn() {}
+  void Pasue_Restart() {}
+  void Complete_Mainmenu() {}
 
   static void describe(platform::TypeBuilder<analytics>& t) {
-    t.method("Loading", &analytics::Loading).method("Pauselvlbtn", &analytics::Pauselvlbtn);
+    t.method("Loading", &analytics::Loading)
+        .method("Pauselvlbtn", &analytics::Pauselvlbtn)
+        .method("Pasue_Restart", &analytics::Pasue_Restart)
+        .method("Complete_Mainmenu", &analytics::Complete_Mainmenu);
   }
 };

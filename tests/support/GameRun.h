@@ -1,0 +1,70 @@
+#pragma once
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "support/TempDir.h"
+#include "support/TraceLog.h"
+
+namespace testing_support {
+
+// The shipped game, headless on a fresh profile, stepped frame by frame, its trace kept.
+class GameRun {
+public:
+  explicit GameRun(int scene, std::vector<app::Preset> presets = {}, std::string input = "") {
+    options.profile = profile.path();
+    options.scene = scene;
+    options.trace = "-";
+    options.traceUi = true;
+    options.presets = std::move(presets);
+    if (!input.empty()) options.input = profile.write("input.jsonl", input);
+    game = std::make_unique<app::HeadlessGame>(options, out);
+  }
+
+  platform::World& world() { return game->world(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) game->frame();
+  }
+  // Runs until the frame whose real time is `seconds` has run.
+  void until(double seconds) {
+    while (world().time().currentFrame() < static_cast<std::int64_t>(seconds * world().time().fps() + 0.5)) game->frame();
+  }
+  platform::GameObject& object(const std::string& path) {
+    platform::GameObject* o = world().findPath(path);
+    if (!o) throw std::runtime_error("no object " + path);
+    return *o;
+  }
+
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    std::istringstream in(this->out.str());
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+  // The event parts ("<kind> <details>") of the trace lines, in order.
+  std::vector<std::string> events() const {
+    std::vector<std::string> out;
+    for (auto& l : lines()) out.push_back(TraceLog::event(l));
+    return out;
+  }
+  // The frame of the first line whose event is `event`, or -1.
+  long frameOf(const std::string& event) const {
+    for (auto& l : lines())
+      if (TraceLog::event(l) == event) return std::stol(l.substr(0, l.find(' ')));
+    return -1;
+  }
+  int count(const std::string& prefix) const {
+    auto e = events();
+    return static_cast<int>(std::count_if(e.begin(), e.end(), [&](auto& x) { return x.rfind(prefix, 0) == 0; }));
+  }
+
+  TempDir profile;
+  app::RunOptions options;
+  std::ostringstream out;
+  std::unique_ptr<app::HeadlessGame> game;
+};
+
+}  // namespace testing_support
