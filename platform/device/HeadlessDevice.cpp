@@ -87,10 +87,11 @@ void HeadlessDevice::applyFacts(const Json& facts) {
 
 void HeadlessDevice::vibrate() { trace("vibrate"); }
 
-std::shared_ptr<const Ping> HeadlessDevice::startPing(const std::string& address) {
-  trace("ping", address);
+// Headless pings reach no address: their answer is the profile's ping time.
+std::shared_ptr<const Ping> HeadlessDevice::startPing(const std::string& /*address*/) {
   auto ping = std::make_shared<Ping>();
-  if (network_) pings_.push_back({ping, address, world_.time().realtime() + pingMs_ / 1000.0, pingMs_});
+  if (!network_) trace("ping", "none");
+  if (network_) pings_.push_back({ping, world_.time().realtime() + pingMs_ / 1000.0, pingMs_});
   return ping;
 }
 
@@ -98,7 +99,7 @@ void HeadlessDevice::setResolution(int width, int height, bool fullScreen) {
   width_ = width;
   height_ = height;
   fullScreen_ = fullScreen;
-  trace("screen", fmt::format("{} {} {}", width, height, fullScreen));
+  trace("resolution", fmt::format("{} {} {}", width, height, fullScreen));
 }
 
 void HeadlessDevice::setFullScreen(bool on) {
@@ -115,7 +116,7 @@ void HeadlessDevice::setQualityLevel(int level) {
 
 void HeadlessDevice::setTargetFrameRate(int fps) {
   targetFrameRate_ = fps;
-  trace("framerate", formatNumber(fps));
+  trace("fps target", formatNumber(fps));
 }
 
 void HeadlessDevice::setVSync(int count) { trace("vsync", formatNumber(count)); }
@@ -140,7 +141,9 @@ void HeadlessDevice::beginFrame() {
     } else if (network_) {
       p.ping->done = true;
       p.ping->timeMs = p.ms;
-      trace("ping", fmt::format("done {} {}", p.address, p.ms));
+      trace("ping", formatNumber(p.ms));
+    } else {
+      trace("ping", "none");
     }
   }
   pings_ = std::move(waiting);

@@ -59,7 +59,6 @@ public:
 private:
   struct PendingPing {
     std::shared_ptr<Ping> ping;
-    std::string address;
     double due;  // real time
     int ms;
   };

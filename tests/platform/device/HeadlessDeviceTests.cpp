@@ -135,8 +135,7 @@ TEST_P(PingTiming, CompletesAfterPingMsOfRealTime) {
   world.frame();
   EXPECT_TRUE(ping->done);
   EXPECT_EQ(ping->timeMs, c.pingMs);
-  const std::string done = "ping done 198.51.100.7 " + std::to_string(c.pingMs);
-  EXPECT_EQ(trace.events(), (Events{"ping 198.51.100.7", done}));
+  EXPECT_EQ(trace.events(), (Events{"ping " + std::to_string(c.pingMs)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, PingTiming,
@@ -160,7 +159,7 @@ TEST_F(DeviceTest, PingsNeverCompleteWithoutNetwork) {
     EXPECT_FALSE(ping->done);
     EXPECT_EQ(ping->timeMs, -1);
   }
-  EXPECT_FALSE(trace.has("ping done"));
+  EXPECT_EQ(trace.events(), (Events{"ping none", "ping none"})) << "one when sent offline, one when lost";
 }
 
 TEST_F(DeviceTest, EffectsAreTracedAndRecordedNeverCarriedOut) {
@@ -175,8 +174,8 @@ TEST_F(DeviceTest, EffectsAreTracedAndRecordedNeverCarriedOut) {
   d.setVSync(1);
   d.openLink("https://schoolyard.example/privacy");
   d.quit();
-  EXPECT_EQ(trace.events(), (Events{"vibrate", "screen 1920 1080 false", "fullscreen true", "sleeptimeout -1",
-                                    "quality 0", "framerate 30", "vsync 1", "link https://schoolyard.example/privacy",
+  EXPECT_EQ(trace.events(), (Events{"vibrate", "resolution 1920 1080 false", "fullscreen true", "sleeptimeout -1",
+                                    "quality 0", "fps target 30", "vsync 1", "link https://schoolyard.example/privacy",
                                     "quit"}));
   EXPECT_EQ(d.screenWidth(), 1920);
   EXPECT_EQ(d.screenHeight(), 1080);
