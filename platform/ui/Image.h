@@ -1,0 +1,37 @@
+#pragma once
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace platform {
+
+// A picture (or a plain colour without one) filling its object's rectangle. The fill amount
+// shows a part of it, for bars and timers. As a raycast target it takes the pointer and blocks
+// what lies under it.
+class Image : public Component {
+public:
+  std::shared_ptr<const Sprite> sprite;
+  Color color = kWhite;
+  bool raycastTarget = true;
+
+  // 0..1, whatever a scene file or a setter wrote.
+  float fillAmount() const { return std::clamp(fillAmount_, 0.0f, 1.0f); }
+  void setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+  static void describe(TypeBuilder<Image>& t) {
+    t.field("sprite", &Image::sprite)
+        .field("color", &Image::color)
+        .field("fillAmount", &Image::fillAmount_)
+        .field("raycastTarget", &Image::raycastTarget);
+    t.method("setFillAmount", &Image::setFillAmount);
+  }
+
+private:
+  float fillAmount_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/ui/Ui.h"
+
+#include <stdexcept>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Pointer.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+namespace {
+
+template <class T>
+bool hasEnabled(const GameObject& o) {
+  const T* c = o.getComponent<T>();
+  return c && c->enabled();
+}
+
+bool isControl(const GameObject& o) { return hasEnabled<Button>(o) || hasEnabled<Slider>(o); }
+
+template <class Graphic>
+bool isRaycastGraphic(const GameObject& o) {
+  const Graphic* g = o.getComponent<Graphic>();
+  return g && g->enabled() && g->raycastTarget;
+}
+
+bool takesPointer(const GameObject& o) { return isRaycastGraphic<Image>(o) || isRaycastGraphic<Text>(o) || isControl(o); }
+
+// The object with the Button or Slider that a receiver's events lead to: itself or its nearest
+// ancestor with one; null when there is none.
+GameObject* controlOf(GameObject& receiver) {
+  for (GameObject* o = &receiver; o; o = o->parent())
+    if (isControl(*o)) return o;
+  return nullptr;
+}
+
+}  // namespace
+
+struct Ui::Hit {
+  GameObject* object = nullptr;
+  int sortingOrder = 0;
+};
+
+void Ui::setScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0)
+    throw std::invalid_argument("screen size " + std::to_string(width) + "x" + std::to_string(height) + " is not positive");
+  screen_ = {width, height};
+}
+
+Input& Ui::input() const { return world_.get<Input>(); }
+
+// Walks in hierarchy order, so a later receiver of the same sorting order lies on top.
+void Ui::search(GameObject& object, const Canvas* canvas, Vec2 point, Hit& best) const {
+  if (!object.activeSelf()) return;
+  if (const Canvas* own = object.getComponent<Canvas>()) canvas = own;
+  if (canvas && canvas->enabled() && (!best.object || canvas->sortingOrder >= best.sortingOrder) && takesPointer(object))
+    if (const auto* rect = object.getComponent<RectTransform>(); rect && rect->screenRect().contains(point))
+      best = {&object, canvas->sortingOrder};
+  for (auto& child : object.children()) search(*child, canvas, point, best);
+}
+
+GameObject* Ui::receiverAt(Vec2 point) const {
+  Hit best;
+  for (auto& root : world_.roots()) search(*root, nullptr, point, best);
+  for (auto& root : world_.keptRoots()) search(*root, nullptr, point, best);
+  return best.object;
+}
+
+void Ui::deliverTo(GameObject& object, const char* step, PointerHook hook, const PointerEvent& event) {
+  std::vector<Component*> components;  // a hook may add components
+  for (auto& c : object.components()) components.push_back(c.get());
+  for (Component* c : components)
+    if (c->isActiveAndEnabled()) world_.guard(*c, step, [&] { (c->*hook)(event); });
+}
+
+void Ui::deliver(GameObject& receiver, const char* step, PointerHook hook, const PointerEvent& event) {
+  deliverTo(receiver, step, hook, event);
+  GameObject* control = controlOf(receiver);
+  if (control && control != &receiver) deliverTo(*control, step, hook, event);
+}
+
+void Ui::pointerDown(Vec2 position) {
+  input().pointerDown(position);
+  GameObject* receiver = receiverAt(position);
+  pressed_ = receiver;
+  pressedControl_ = receiver ? controlOf(*receiver) : nullptr;
+  if (receiver) deliver(*receiver, "onPointerDown", &Component::onPointerDown, {position, {0, 0}});
+}
+
+void Ui::pointerDrag(Vec2 position) {
+  Vec2 from = input().pointerPosition();
+  input().pointerMove(position);
+  if (GameObject* receiver = pressed_.get())
+    deliver(*receiver, "onPointerDrag", &Component::onPointerDrag, {position, position - from});
+}
+
+void Ui::pointerUp(Vec2 position) { release(position); }
+
+Button* Ui::release(Vec2 position) {
+  Vec2 from = input().pointerPosition();
+  input().pointerUp(position);
+  GameObject* receiver = pressed_.get();
+  GameObject* control = pressedControl_.get();
+  pressed_ = nullptr;
+  pressedControl_ = nullptr;
+  if (!receiver) return nullptr;
+  deliver(*receiver, "onPointerUp", &Component::onPointerUp, {position, position - from});
+
+  GameObject* under = receiverAt(position);
+  if (!control || !under || controlOf(*under) != control) return nullptr;
+  Button* button = control->getComponent<Button>();
+  if (!button || !button->clickable()) return nullptr;
+  world_.guard(*button, "onClick", [button] { button->onClick.invoke(); });
+  return button;
+}
+
+std::string Ui::tapRefusal(GameObject& target) const {
+  if (!target.activeInHierarchy()) return "not active";
+  const Button* button = target.getComponent<Button>();
+  if (!button) return "no button";
+  if (!button->enabled()) return "not enabled";
+  if (!button->interactable) return "not interactable";
+  const auto* rect = target.getComponent<RectTransform>();
+  if (!rect) return "no rect transform";
+  Rect r = rect->screenRect();
+  if (r.width <= 0 || r.height <= 0) return "zero size";
+  Rect screen{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+  if (!screen.contains(r.center())) return "off screen";
+  return "";
+}
+
+TapResult Ui::refuse(GameObject& target, const std::string& reason) {
+  world_.trace().emit("input", "refused " + target.path() + " " + reason);
+  return {false, reason};
+}
+
+TapResult Ui::tap(GameObject& target) {
+  if (std::string why = tapRefusal(target); !why.empty()) return refuse(target, why);
+  Vec2 at = target.getComponent<RectTransform>()->screenRect().center();
+  GameObject* top = receiverAt(at);
+  if (!top) return refuse(target, "not on a canvas");
+  if (controlOf(*top) != &target) {
+    TapResult covered = refuse(target, "covered by " + top->path());
+    pointerDown(at);
+    release(at);
+    return covered;
+  }
+  pointerDown(at);
+  if (release(at) == target.getComponent<Button>()) return {true, ""};
+  return refuse(target, "changed during the press");
+}
+
+void Ui::label(Rect rect, std::string text, LabelStyle style) { labels_.push_back({rect, std::move(text), style}); }
+
+}  // namespace platform
