@@ -14,6 +14,7 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
+#include "platform/services/HeadlessAnalytics.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTypes.h"
@@ -101,6 +102,8 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
   world_.provide(std::make_unique<platform::Settings>(o.assets / "settings.json"));
   auto& device = world_.provide(std::make_unique<platform::HeadlessDevice>(world_, o.profile));
   world_.alias<platform::Device>(device);
+  auto& analytics = world_.provide(std::make_unique<platform::HeadlessAnalytics>(o.profile, world_.trace()));
+  world_.alias<platform::AnalyticsService>(analytics);
   world_.provide(std::make_unique<platform::Input>());
   auto& ui = world_.provide(std::make_unique<platform::Ui>(world_));
   ui.setScreenSize(device.screenWidth(), device.screenHeight());

@@ -3,11 +3,13 @@
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/gameplay/TimerScript.h"
+#include "game/shell/AdsCaller.h"
 #include "game/shell/AdsInitilizer.h"
 #include "game/shell/AdsManager_Pim.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/SceneLoad.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/StoreScriptHandler.h"
 #include "game/shell/Splash.h"
 #include "game/shell/analytics.h"
 #include "game/shell/load.h"
@@ -19,7 +21,9 @@ void registerGameTypes(platform::Registry& r) {
   r.add<SceneLoad>("SceneLoad");
   r.add<load>("load");
   r.add<AdsInitilizer>("AdsInitilizer");
+  r.add<AdsCaller>("AdsCaller");
   r.add<AdsManager_Pim>("AdsManager_Pim");
+  r.add<StoreScriptHandler>("StoreScriptHandler");
   r.add<analytics>("analytics");
   r.add<SoundManager>("SoundManager");
   r.add<GameplayScript_Handler>("GameplayScript_Handler");

@@ -1,17 +1,20 @@
 #pragma once
+#include "game/shell/AdsCaller.h"
 #include "game/shell/Adspref.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Registry.h"
 
-// The ads facade the game asks for interstitials. The request path to the ad networks comes with
-// the ad services; until then a request is accepted and shows nothing.
+// The long-lived ads manager. It answers the game's interstitial requests by handing them to its
+// caller, which shows nothing.
 class AdsManager_Pim : public platform::Component {
 public:
   inline static platform::Ref<AdsManager_Pim> instance;
 
-  void onAwake() override {
-    if (!instance) instance = this;
-  }
-  void CallInterstitialAd(Adspref /*placement*/, bool /*oneToOne*/) {}
+  platform::Ref<AdsCaller> adCaller;
+
+  void onAwake() override;
+  void CallInterstitialAd(Adspref adspref, bool oneToOne);
+
+  static void describe(platform::TypeBuilder<AdsManager_Pim>& t) { t.field("adCaller", &AdsManager_Pim::adCaller); }
 };

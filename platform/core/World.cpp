@@ -285,8 +285,14 @@ void World::switchScene(int index) {
   sceneIndex_ = index;
   sceneName_ = entry.name;
   trace_.emit("scene start", fmt::format("{} {}", index, entry.name));
-  for (auto& root : built) adoptRoot(std::move(root));
-  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->announceActivity();
+  // Waking may move roots (kept across loads) or add some: wake the ones this scene brought.
+  std::vector<Ref<GameObject>> brought;
+  for (auto& root : built) {
+    brought.emplace_back(root.get());
+    adoptRoot(std::move(root));
+  }
+  for (auto& root : brought)
+    if (GameObject* r = root.get()) r->announceActivity();
   for (Subsystem* s : subsystems_) s->sceneStarted();
 }
 
