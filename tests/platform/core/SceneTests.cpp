@@ -293,6 +293,19 @@ TEST_F(SceneFiles, AsynchronousLoadsReportProgressBelowOneUntilDone) {
   EXPECT_NE(std::find(seen.begin(), seen.end(), 0.5f), seen.end());
 }
 
+// A component that keeps its object across loads as it wakes, like the game's long-lived services.
+struct Keeper : Component {
+  void onAwake() override { world().keepAcrossLoads(gameObject()); }
+};
+
+TEST_F(SceneFiles, RootsKeptWhileTheSceneWakesDoNotCostTheNextRootItsWake) {
+  Registry::global().add<Keeper>("Keeper");
+  openFile(R"({"objects": [{"name": "Services", "components": [{"type": "Keeper"}]},
+                           {"name": "Next", "components": [{"type": "Probe"}]}]})");
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Next.awake", "Next.enabled"}));
+  EXPECT_EQ(world.keptRoots().size(), 1u);
+}
+
 TEST_F(SceneFiles, KeptObjectsSurviveLoadsAndAreFoundByTheirScenePath) {
   dir.write("scenes/second.json", R"({"objects": [{"name": "Fresh"}]})");
   openFile(R"({"objects": [{"name": "Services", "children": [{"name": "Sound"}]}, {"name": "Gone"}]})");
