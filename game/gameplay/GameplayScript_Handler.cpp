@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "game/gameplay/LevelModel_Handler.h"
-#include "game/shell/AdsManager_Pim.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/SoundManager.h"
-#include "game/shell/analytics.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
 namespace {
 constexpr float kLoadingBarStep = 0.003f;
-constexpr float kPausedTimeScale = 0.01f;
 }  // namespace
 
 int GameplayScript_Handler::levelObjectIndex(int level) {
@@ -139,46 +136,6 @@ void GameplayScript_Handler::JawelinThrow() {
   thrwoSlider->setValue(currentValue);
 }
 
-void GameplayScript_Handler::pauseGameDialoug() {
-  playButtonSound();
-  dilog->setActive(false);
-  int level = SavedProgress::of(*this).selectedLevel();
-  if (level == 1) aiPowerUI1->setActive(false);
-  if (level == 5) aiPowerUI2->setActive(false);
-  if (level == 8) aiPowerUI3->setActive(false);
-  pauseScreen->setActive(true);
-  time().setTimeScale(kPausedTimeScale);
-  analytics::instance->Pauselvlbtn();
-  AdsManager_Pim::instance->CallInterstitialAd(Adspref::GameEnd, false);
-}
-
-void GameplayScript_Handler::restartGame() {
-  playButtonSound();
-  loadingScreen->setActive(true);
-  analytics::instance->Pasue_Restart();
-  time().setTimeScale(1);
-  startSequence(LoadScene(), "LoadScene");
-}
-
-void GameplayScript_Handler::home() {
-  playButtonSound();
-  loadingScreen->setActive(true);
-  analytics::instance->Complete_Mainmenu();
-  time().setTimeScale(1);
-  world().loadSceneAsync(1);
-}
-
-platform::Sequence GameplayScript_Handler::LoadScene() {
-  analytics::instance->Loading();
-  loadingScreen->setActive(true);
-  auto load = world().loadSceneAsync(world().activeSceneName());
-  while (!load->done) {
-    loading_Text->setText(std::to_string(static_cast<int>(load->progress * 100)) + "%");
-    if (LoadingImage) LoadingImage->setFillAmount(load->progress);
-    co_await platform::nextFrame();
-  }
-}
-
 void GameplayScript_Handler::describe(platform::TypeBuilder<GameplayScript_Handler>& t) {
   using G = GameplayScript_Handler;
   t.field("objDialoug", &G::objDialoug).field("objText", &G::objText).field("gpButtons", &G::gpButtons);
@@ -269,7 +226,18 @@ void GameplayScript_Handler::describe(platform::TypeBuilder<GameplayScript_Handl
       .method("skipButtonPressed", &G::skipButtonPressed)
       .method("displayTimerScript", &G::displayTimerScript)
       .method("JawelinThrow", &G::JawelinThrow)
+      .method("levelFail_CompleteStatusEvent", &G::levelFail_CompleteStatusEvent)
+      .method("levelCompleteDialoug", &G::levelCompleteDialoug)
+      .method("levelFailedDialoug", &G::levelFailedDialoug)
       .method("pauseGameDialoug", &G::pauseGameDialoug)
+      .method("resumeGameplay", &G::resumeGameplay)
       .method("restartGame", &G::restartGame)
-      .method("home", &G::home);
+      .method("home", &G::home)
+      .method("next", &G::next)
+      .method("skip", &G::skip)
+      .method("OpenMoreapps", &G::OpenMoreapps)
+      .method("rateUsApp", &G::rateUsApp)
+      .method("showRewaredads", &G::showRewaredads)
+      .method("HandleRewardBasedVideoRewarded", &G::HandleRewardBasedVideoRewarded)
+      .method("HandleonRewardedVideoViewedSuccessfull", &G::HandleonRewardedVideoViewedSuccessfull);
 }

@@ -87,11 +87,27 @@ public:
   void skipButtonPressed();
   void displayTimerScript();
   void JawelinThrow();
+  // The one entry point of a level's outcome: true = complete, false = failed.
+  void levelFail_CompleteStatusEvent(bool temp);
+  platform::Sequence levelFail_CompleteStatus(bool temp);
+  void levelCompleteDialoug();
+  void levelFailedDialoug();
   void pauseGameDialoug();
+  void resumeGameplay();
   void restartGame();
   void home();
+  void next();
+  void skip();
+  void OpenMoreapps();
+  void rateUsApp();
   // Reloads this scene behind the loading cover, showing the load's progress.
   platform::Sequence LoadScene();
+  // Counts the complete screen's coin label up to the reward just paid.
+  platform::Sequence delayedTotalCoinAdder();
+  void showRewaredads();
+  // Extra time on the level timer after a watched rewarded video.
+  void HandleRewardBasedVideoRewarded();
+  void HandleonRewardedVideoViewedSuccessfull();
 
   // The levels' scripted start sequences, named after their level object's position plus one.
   platform::Sequence Level4CsOn();
@@ -108,4 +124,11 @@ private:
   // The level object and start object of a level index: 0 and 3 swap places.
   static int levelObjectIndex(int level);
   void startLevelSequence(int level);
+  int lastLevel() const { return static_cast<int>(Levels.size()) - 1; }
+  // Raises the unlocked level when the stored level is the highest unlocked one; true if it did.
+  bool unlockNextLevel();
+  // Stores the level after the stored one (a random one of 0..8 after the last); true if random.
+  bool storeNextLevel();
+  void reloadThisScene();
+  void grantExtraTime();
 };

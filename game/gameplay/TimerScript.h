@@ -4,8 +4,8 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/Text.h"
 
-// A level's countdown, shown as "Time Left: mm:ss". The countdown cycle and the out-of-time
-// offer come with the level lifecycle; until then the timer holds its values.
+// A level's countdown, shown as "Time Left: mm:ss". When it runs out it opens the out-of-time
+// offer, whose spinner fails the level when full unless a rewarded video adds time.
 class TimerScript : public platform::Component {
 public:
   platform::Ref<platform::Text> timerText;
@@ -13,10 +13,18 @@ public:
   bool stopTimer = false;
   bool stopSpinner = false;
 
+  void onStart() override;
+  void onLateFrame() override;
+  // One countdown cycle; each starts the next until the time runs out.
+  platform::Sequence StartCoundownTimer();
+
   static void describe(platform::TypeBuilder<TimerScript>& t) {
     t.field("timerText", &TimerScript::timerText)
         .field("time", &TimerScript::time)
         .field("stopTimer", &TimerScript::stopTimer)
         .field("stopSpinner", &TimerScript::stopSpinner);
   }
+
+  // "Time Left: " with whole minutes and the remaining seconds rounded, each at least two digits.
+  static std::string label(float seconds);
 };

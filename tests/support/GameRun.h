@@ -39,16 +39,16 @@ public:
   }
 
   std::vector<std::string> lines() const {
-    std::vector<std::string> out;
-    std::istringstream in(this->out.str());
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
+    std::vector<std::string> result;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) result.push_back(l);
+    return result;
   }
   // The event parts ("<kind> <details>") of the trace lines, in order.
   std::vector<std::string> events() const {
-    std::vector<std::string> out;
-    for (auto& l : lines()) out.push_back(TraceLog::event(l));
-    return out;
+    std::vector<std::string> result;
+    for (auto& l : lines()) result.push_back(TraceLog::event(l));
+    return result;
   }
   // The frame of the first line whose event is `event`, or -1.
   long frameOf(const std::string& event) const {
