@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "AnimationFixture.h"
+
+using namespace animation_testing;
+using testing::HasSubstr;
+
+namespace {
+
+TEST_F(AnimationTest, SampleControllerLoadsParametersLayersStatesAndTransitions) {
+  auto c = runner();
+  EXPECT_EQ(c->path, kRunner);
+
+  ASSERT_EQ(c->parameters.size(), 3u);
+  EXPECT_EQ(c->parameters[0].kind, ParameterKind::Float);
+  EXPECT_EQ(c->parameters[1].kind, ParameterKind::Bool);
+  EXPECT_TRUE(c->parameters[1].flag);
+  EXPECT_EQ(c->parameters[2].kind, ParameterKind::Trigger);
+  EXPECT_EQ(c->findParameter("jump"), 2);
+  EXPECT_EQ(c->findParameter("Jump"), -1);
+
+  ASSERT_EQ(c->layers.size(), 2u);
+  const AnimatorLayer& base = c->layers[0];
+  EXPECT_EQ(base.weight, 1);
+  EXPECT_EQ(c->layers[1].weight, 0);
+  EXPECT_EQ(c->layers[1].defaultState, 0) << "without a default, the first state";
+  EXPECT_EQ(base.states[base.defaultState].name, "Idle");
+
+  const AnimatorState& run = base.states[base.findState("Run")];
+  EXPECT_TRUE(run.loop);
+  EXPECT_EQ(run.length, 0.8f);
+  EXPECT_EQ(run.speed, 1);
+  EXPECT_EQ(run.speedParameter, 0);
+  EXPECT_FALSE(base.states[base.findState("Jump")].loop);
+
+  ASSERT_EQ(base.transitions.size(), 6u);
+  const AnimatorTransition& toRun = base.transitions[0];
+  EXPECT_EQ(toRun.from, base.findState("Idle"));
+  EXPECT_EQ(toRun.to, base.findState("Run"));
+  EXPECT_EQ(toRun.duration, 0.15f);
+  EXPECT_FALSE(toRun.exitTime);
+  ASSERT_EQ(toRun.conditions.size(), 1u);
+  EXPECT_EQ(toRun.conditions[0].test, ConditionTest::Greater);
+  EXPECT_EQ(toRun.conditions[0].threshold, 0.1f);
+  EXPECT_EQ(base.transitions[2].from, AnimatorTransition::kAnyState);
+  EXPECT_EQ(base.transitions[2].conditions[0].test, ConditionTest::Set);
+  EXPECT_EQ(base.transitions[3].exitTime, 1.0f);
+  EXPECT_TRUE(base.transitions[3].conditions.empty());
+  EXPECT_EQ(base.transitions[4].conditions[0].test, ConditionTest::Equals);
+  EXPECT_TRUE(base.transitions[4].conditions[0].flag);
+}
+
+struct Malformed {
+  const char* name;
+  std::string json;
+  const char* error;
+};
+
+// One well-formed layer to embed; cases replace the part they break.
+constexpr const char* kStates = R"("states": [{"name": "A", "length": 1}, {"name": "B", "length": 1}])";
+
+std::string layerWith(const std::string& extra) {
+  return R"({"parameters": [{"name": "go", "kind": "trigger"}, {"name": "on", "kind": "bool"}],
+             "layers": [{"name": "Base", )" + std::string(kStates) + extra + "}]}";
+}
+
+std::string transition(const std::string& body) { return layerWith(R"(, "transitions": [)" + body + "]"); }
+
+class MalformedController : public AnimationTest, public testing::WithParamInterface<Malformed> {};
+
+TEST_P(MalformedController, IsRefusedNamingTheFileAndTheFault) {
+  try {
+    controller(GetParam().json, "bad.controller.json");
+    FAIL() << "loaded";
+  } catch (const AssetError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("controller 'bad.controller.json'"));
+    EXPECT_THAT(e.what(), HasSubstr(GetParam().error));
+  }
+}
+
+const Malformed kMalformed[] = {
+    {"NotJson", "{\"layers\": [", "not valid JSON"},
+    {"NoLayers", R"({"layers": []})", "has no layers"},
+    {"LayerWithoutStates", R"({"layers": [{"name": "Base"}]})", "layer 'Base': has no states"},
+    {"MisspeltKey", R"({"layers": [], "parameter": []})", "unknown key \"parameter\""},
+    {"BadKind", R"({"parameters": [{"name": "n", "kind": "int"}], "layers": []})",
+     "parameter 'n': kind 'int' is not one of float, bool, trigger"},
+    {"TriggerWithDefault", R"({"parameters": [{"name": "t", "kind": "trigger", "default": true}], "layers": []})",
+     "a trigger has no default"},
+    {"DuplicateParameter",
+     R"({"parameters": [{"name": "p", "kind": "bool"}, {"name": "p", "kind": "float"}], "layers": []})",
+     "duplicate parameter 'p'"},
+    {"DuplicateState", R"({"layers": [{"name": "Base", "states": [{"name": "A", "length": 1},
+       {"name": "A", "length": 2}]}]})",
+     "layer 'Base': duplicate state 'A'"},
+    {"DuplicateLayer", (std::string(R"({"layers": [{"name": "L", )") + kStates + R"(}, {"name": "L", )" + kStates +
+                        "}]}"),
+     "duplicate layer 'L'"},
+    {"StateWithoutLength", R"({"layers": [{"name": "Base", "states": [{"name": "A"}]}]})",
+     "state 'A': needs a \"length\""},
+    {"ZeroLength", R"({"layers": [{"name": "Base", "states": [{"name": "A", "length": 0}]}]})",
+     "\"length\" is not positive"},
+    {"StateNamedAny", R"({"layers": [{"name": "Base", "states": [{"name": "any", "length": 1}]}]})",
+     "'any' names every state"},
+    {"SpeedParameterNotFloat",
+     R"({"parameters": [{"name": "on", "kind": "bool"}], "layers": [{"name": "Base",
+       "states": [{"name": "A", "length": 1, "speedParameter": "on"}]}]})",
+     "parameter 'on' is a bool, not a float"},
+    {"UnknownDefaultState", layerWith(R"(, "default": "C")"), "unknown state 'C' in \"default\""},
+    {"BaseLayerWeight", layerWith(R"(, "weight": 0.5)"), "the base layer's weight is always 1"},
+    {"UnknownToState", transition(R"({"from": "A", "to": "C", "exitTime": 1})"),
+     "transition 1: unknown state 'C' in \"to\""},
+    {"UnknownFromState", transition(R"({"from": "Z", "to": "B", "exitTime": 1})"),
+     "unknown state 'Z' in \"from\""},
+    {"ExitTimeOutOfRange", transition(R"({"from": "A", "to": "B", "exitTime": 1.5})"),
+     "\"exitTime\" is outside 0..1"},
+    {"NegativeDuration", transition(R"({"from": "A", "to": "B", "exitTime": 1, "duration": -1})"),
+     "\"duration\" is negative"},
+    {"FiresEveryFrame", transition(R"({"from": "A", "to": "B"})"), "needs conditions or an exit time"},
+    {"UnknownParameter",
+     transition(R"({"from": "A", "to": "B", "conditions": [{"parameter": "gone", "test": "set"}]})"),
+     "transition 1: condition 1: unknown parameter 'gone'"},
+    {"TestOfTheWrongKind",
+     transition(R"({"from": "A", "to": "B", "conditions": [{"parameter": "on", "test": "greater", "value": 1}]})"),
+     "parameter 'on' is a bool, not a float"},
+    {"UnknownTest",
+     transition(R"({"from": "A", "to": "B", "conditions": [{"parameter": "on", "test": "is", "value": 1}]})"),
+     "test 'is' is not one of set, greater, less, equals"},
+    {"EqualsWithoutValue",
+     transition(R"({"from": "any", "to": "B", "conditions": [{"parameter": "on", "test": "equals"}]})"),
+     "the test 'equals' needs a \"value\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Animation, MalformedController, testing::ValuesIn(kMalformed),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AnimationTest, SceneFileSetsTheFieldsAndTheAnimatorStartsInTheDefaultStates) {
+  dir.write("scenes/yard.json", R"({"objects": [{"name": "Runner", "components": [{"type": "Animator", "fields":
+      {"controller": "animators/runner.controller.json", "speed": 0.5, "applyRootMotion": true}}]}]})");
+  world.setBuildList({{"Yard", "scenes/yard.json"}});
+  world.openScene(0);
+  auto* a = world.findPath("Runner")->getComponent<Animator>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->controller(), runner());
+  EXPECT_EQ(a->speed, 0.5f);
+  EXPECT_TRUE(a->applyRootMotion);
+  EXPECT_EQ(a->currentState(0), "Idle");
+  EXPECT_EQ(a->currentState(1), "Swing");
+
+  Registry::global().find("Animator")->method("setTrigger")->call(*a, Arg{std::string("jump")});
+  world.frame();
+  EXPECT_EQ(a->currentState(), "Jump");
+  EXPECT_EQ(world.faultCount(), 0);
+}
+
+TEST_F(AnimationTest, SceneFileNamingAMalformedControllerIsNotLoaded) {
+  dir.write("bad.controller.json", R"({"layers": []})");
+  dir.write("scenes/yard.json", R"({"objects": [{"name": "Runner", "components": [{"type": "Animator", "fields":
+      {"controller": "bad.controller.json"}}]}]})");
+  world.setBuildList({{"Yard", "scenes/yard.json"}});
+  world.openScene(0);
+  EXPECT_EQ(world.findPath("Runner"), nullptr);
+  ASSERT_TRUE(trace.has("error scene 0 Yard not loaded"));
+  EXPECT_THAT(trace.matching("error").at(0), HasSubstr("controller 'bad.controller.json': has no layers"));
+}
+
+}  // namespace
