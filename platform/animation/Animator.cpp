@@ -27,8 +27,7 @@ float unit(float weight) { return std::clamp(weight, 0.0f, 1.0f); }
 
 template <class F>
 void Animator::guarded(std::string_view step, F&& fn) const {
-  // Reporting reads the animator and leaves it as it is.
-  world().guard(const_cast<Animator&>(*this), step, std::forward<F>(fn));
+  world().guard(*this, step, std::forward<F>(fn));
 }
 
 // ---------------------------------------------------------------- controller

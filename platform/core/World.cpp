@@ -211,7 +211,7 @@ void World::flushDestroys() {
 
 // ---------------------------------------------------------------- faults
 
-void World::reportFault(Component& component, std::string_view step, std::exception_ptr error) {
+void World::reportFault(const Component& component, std::string_view step, std::exception_ptr error) {
   std::string where(step), what;
   try {
     std::rethrow_exception(error);

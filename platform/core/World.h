@@ -123,14 +123,14 @@ public:
   // Runs `fn` as step `step` of `component`: a fault or an error stops only that step, is
   // reported, and the frame goes on.
   template <class F>
-  void guard(Component& component, std::string_view step, F&& fn) {
+  void guard(const Component& component, std::string_view step, F&& fn) {
     try {
       fn();
     } catch (...) {
       reportFault(component, step, std::current_exception());
     }
   }
-  void reportFault(Component& component, std::string_view step, std::exception_ptr error);
+  void reportFault(const Component& component, std::string_view step, std::exception_ptr error);
   void reportFault(std::string_view where, std::string_view what);
   int faultCount() const { return faults_; }
 
