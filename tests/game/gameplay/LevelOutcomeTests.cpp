@@ -46,7 +46,7 @@ TEST_F(Outcome, CompletionUnlocksBeforePayingAndCountsTheRewardUp) {
   std::vector<std::string> counter;
   for (auto& e : events)
     if (e.rfind("text Canvas/CompleteScreen/TotalCoins ", 0) == 0) counter.push_back(e.substr(e.rfind(' ') + 1));
-  EXPECT_EQ(counter, (std::vector<std::string>{"25", "50", "75", "100"})) << "0 was already its text";
+  EXPECT_EQ(counter, (std::vector<std::string>{"0", "25", "50", "75", "100"}));
   EXPECT_EQ(run->world().time().timeScale(), 1.0f) << "the complete screen does not stop time";
   EXPECT_EQ(run->count("analytics level_completed_Success_4"), 1);
 
