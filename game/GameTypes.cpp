@@ -3,6 +3,9 @@
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/gameplay/TimerScript.h"
+#include "game/menu/MainMenu_Manager.h"
+#include "game/menu/MouseHandling.h"
+#include "game/menu/SelectionStoreHandler.h"
 #include "game/shell/AdsCaller.h"
 #include "game/shell/AdsInitilizer.h"
 #include "game/shell/AdsManager_Pim.h"
@@ -26,6 +29,9 @@ void registerGameTypes(platform::Registry& r) {
   r.add<StoreScriptHandler>("StoreScriptHandler");
   r.add<analytics>("analytics");
   r.add<SoundManager>("SoundManager");
+  r.add<MainMenu_Manager>("MainMenu_Manager");
+  r.add<SelectionStoreHandler>("SelectionStoreHandler");
+  r.add<MouseHandling>("MouseHandling");
   r.add<GameplayScript_Handler>("GameplayScript_Handler");
   r.add<LevelModel_Handler>("LevelModel_Handler");
   r.add<TimerScript>("TimerScript");
