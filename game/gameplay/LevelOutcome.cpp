@@ -6,6 +6,7 @@
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/shell/AdsManager_Pim.h"
 #include "game/shell/SavedProgress.h"
+#include "game/shell/SceneLoading.h"
 #include "game/shell/StoreScriptHandler.h"
 #include "game/shell/analytics.h"
 #include "platform/core/World.h"
@@ -58,7 +59,7 @@ void GameplayScript_Handler::levelCompleteDialoug() {
   unlockNextLevel();
   if (StoreScriptHandler* wallet = StoreScriptHandler::storeScript.get()) {
     int reward = wallet->getRewardOfLevel(selectedLevel);
-    wallet->setTotalEarnedCoins(reward + wallet->getTotalEarnedCoins());
+    wallet->setTotalEarnedCoins(StoreScriptHandler::sumOfCoins(wallet->getTotalEarnedCoins(), reward));
     totalCoins = wallet->getRewardOfLevel(selectedLevel);
     startSequence(delayedTotalCoinAdder(), "delayedTotalCoinAdder");
   }
@@ -149,8 +150,7 @@ platform::Sequence GameplayScript_Handler::LoadScene() {
   loadingScreen->setActive(true);
   auto load = world().loadSceneAsync(world().activeSceneName());
   while (!load->done) {
-    loading_Text->setText(std::to_string(static_cast<int>(load->progress * 100)) + "%");
-    if (LoadingImage) LoadingImage->setFillAmount(load->progress);
+    showLoadProgress(*load, *loading_Text, LoadingImage.get());
     co_await platform::nextFrame();
   }
 }

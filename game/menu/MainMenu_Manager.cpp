@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <limits>
 #include <string>
 
 #include "game/menu/SelectionStoreHandler.h"
 #include "game/shell/AdsManager_Pim.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/SoundManager.h"
+#include "game/shell/SceneLoading.h"
 #include "game/shell/StoreScriptHandler.h"
 #include "game/shell/analytics.h"
 #include "platform/audio/Audio.h"
@@ -23,14 +23,6 @@ constexpr int kFirstRunCoins = 500;
 constexpr int kRewardedVideoBalance = 200;
 constexpr float kMenuMusicVolume = 1.0f;
 constexpr float kLoadingBarStep = 0.006f;
-
-// A balance plus a reward, held at the largest balance rather than wrapping past it.
-int addCoins(int balance, int coins) {
-  long long sum = static_cast<long long>(balance) + coins;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
 
 void requestSelectionAd() { AdsManager_Pim::instance->CallInterstitialAd(Adspref::Selection, false); }
 }  // namespace
@@ -99,8 +91,7 @@ platform::Sequence MainMenu_Manager::LoadScene() {
   loadingPanel->setActive(true);
   auto load = world().loadSceneAsync(kGameplayScene);
   while (!load->done) {
-    loading_Text->setText(std::to_string(static_cast<int>(load->progress * 100)) + "%");
-    if (LoadingBar) LoadingBar->setFillAmount(load->progress);
+    showLoadProgress(*load, *loading_Text, LoadingBar.get());
     co_await platform::nextFrame();
   }
 }
@@ -157,7 +148,7 @@ void MainMenu_Manager::updateCoins() {
 
 void MainMenu_Manager::HandleOnRewardedVideoCompleted() {
   StoreScriptHandler& wallet = *StoreScriptHandler::storeScript;
-  wallet.setTotalEarnedCoins(addCoins(wallet.getTotalEarnedCoins(), coinstoadd));
+  wallet.setTotalEarnedCoins(StoreScriptHandler::sumOfCoins(wallet.getTotalEarnedCoins(), coinstoadd));
   updateCoins();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "game/shell/SavedProgress.h"
 #include "platform/core/Fault.h"
 #include "platform/core/World.h"
@@ -45,3 +47,10 @@ int StoreScriptHandler::getRewardOfLevel(int temp) const { return entry(rewardPe
 int StoreScriptHandler::returnCostOfProduct(int temp) const { return entry(costOfProduct, temp, "costOfProduct"); }
 
 bool StoreScriptHandler::buyCurrentProduct(int temp) { return getTotalEarnedCoins() >= returnCostOfProduct(temp); }
+
+int StoreScriptHandler::sumOfCoins(int balance, int coins) {
+  long long sum = static_cast<long long>(balance) + coins;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}

@@ -25,6 +25,8 @@ public:
   int returnCostOfProduct(int temp) const;
   // Whether the balance is at least the character's price; takes no coins.
   bool buyCurrentProduct(int temp);
+  // A balance plus coins, held at the largest balance rather than wrapping past it.
+  static int sumOfCoins(int balance, int coins);
 
   static void describe(platform::TypeBuilder<StoreScriptHandler>& t) {
     t.field("totalEarnedCoins", &StoreScriptHandler::totalEarnedCoins)
