@@ -40,8 +40,7 @@ World::~World() {
 
 // ---------------------------------------------------------------- objects
 
-GameObject& World::createObject(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(*this, std::move(name));
+GameObject& World::place(std::unique_ptr<GameObject> object, GameObject* parent) {
   GameObject& ref = *object;
   if (parent) {
     object->parent_ = parent;
@@ -52,6 +51,10 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   }
   markOrderChanged();
   return ref;
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+  return place(std::make_unique<GameObject>(*this, std::move(name)), parent);
 }
 
 std::unique_ptr<GameObject> World::takeRoot(GameObject& root) {
@@ -75,15 +78,7 @@ void World::adoptRoot(std::unique_ptr<GameObject> root) {
 GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
   std::unique_ptr<GameObject> copy = registry().clone(original, *this);
   copy->setName(original.name() + "(Clone)");
-  GameObject& ref = *copy;
-  if (parent) {
-    copy->parent_ = parent;
-    parent->children_.push_back(std::move(copy));
-  } else {
-    copy->installed_ = true;
-    roots_.push_back(std::move(copy));
-  }
-  markOrderChanged();
+  GameObject& ref = place(std::move(copy), parent);
   ref.announceActivity();
   return ref;
 }

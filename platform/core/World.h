@@ -154,6 +154,8 @@ private:
     std::shared_ptr<SceneLoadOp> op;
   };
 
+  // Adds an object under `parent`, or as a root of the running scene.
+  GameObject& place(std::unique_ptr<GameObject> object, GameObject* parent);
   int indexOf(std::string_view name) const;
   void requestLoad(int index, std::string requested, bool async);
   void switchScene(int index);
