@@ -52,6 +52,14 @@ public:
   // Pixels the pointer moved to the right this frame while held (negative: to the left).
   float pointerAxisX() const { return pointerAxisX_; }
 
+  // The pointer cursor of a desktop window: locked to the window's centre or free, shown or hidden.
+  void setCursor(bool locked, bool visible) {
+    cursorLocked_ = locked;
+    cursorVisible_ = visible;
+  }
+  bool cursorLocked() const { return cursorLocked_; }
+  bool cursorVisible() const { return cursorVisible_; }
+
   void beginFrame() override;
 
 private:
@@ -65,6 +73,8 @@ private:
   PressState pointer_;
   Vec2 pointerPosition_{0, 0};
   float pointerAxisX_ = 0;
+  bool cursorLocked_ = false;
+  bool cursorVisible_ = true;
 };
 
 }  // namespace platform
