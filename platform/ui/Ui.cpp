@@ -1,5 +1,7 @@
 #include "platform/ui/Ui.h"
 
+#include <utility>
+
 #include <stdexcept>
 
 #include "platform/core/GameObject.h"
@@ -92,6 +94,8 @@ void Ui::pointerDown(Vec2 position) {
   pressed_ = receiver;
   pressedControl_ = receiver ? controlOf(*receiver) : nullptr;
   if (receiver) deliver(*receiver, "onPointerDown", &Component::onPointerDown, {position, {0, 0}});
+  fallbackPressed_ = !receiver && fallback_;
+  if (fallbackPressed_) fallback_(PointerPhase::Down, position);
 }
 
 void Ui::pointerDrag(Vec2 position) {
@@ -99,6 +103,7 @@ void Ui::pointerDrag(Vec2 position) {
   input().pointerMove(position);
   if (GameObject* receiver = pressed_.get())
     deliver(*receiver, "onPointerDrag", &Component::onPointerDrag, {position, position - from});
+  if (fallbackPressed_) fallback_(PointerPhase::Drag, position);
 }
 
 void Ui::pointerUp(Vec2 position) { release(position); }
@@ -110,6 +115,7 @@ Button* Ui::release(Vec2 position) {
   GameObject* control = pressedControl_.get();
   pressed_ = nullptr;
   pressedControl_ = nullptr;
+  if (std::exchange(fallbackPressed_, false)) fallback_(PointerPhase::Up, position);
   if (!receiver) return nullptr;
   deliver(*receiver, "onPointerUp", &Component::onPointerUp, {position, position - from});
 

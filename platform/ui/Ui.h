@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ public:
   void setScreenSize(int width, int height);
   ScreenSize screenSize() const { return screen_; }
 
+  // What the pointer reaches when no UI rectangle takes it (the 3D scene, through picking). A press
+  // it takes keeps its drags and release.
+  enum class PointerPhase { Down, Drag, Up };
+  using PointerFallback = std::function<void(PointerPhase, Vec2)>;
+  void setPointerFallback(PointerFallback fallback) { fallback_ = std::move(fallback); }
+
   // The pointer, in screen pixels with the origin bottom left. Each also updates Input's pointer.
   void pointerDown(Vec2 position);
   void pointerDrag(Vec2 position);
@@ -89,6 +96,8 @@ private:
   Ref<GameObject> pressed_;  // the receiver of the press under way
   Ref<GameObject> pressedControl_;  // the object with the Button or Slider it leads to, if any
   std::vector<Label> labels_;
+  PointerFallback fallback_;
+  bool fallbackPressed_ = false;  // the press under way went to the fallback
 };
 
 }  // namespace platform

@@ -228,4 +228,19 @@ TEST_F(Pressing, AFaultingHookIsReportedAndTheClickStillHappens) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
 }
 
+TEST_F(Pressing, APressNoRectangleTakesGoesToTheFallbackWithItsDragsAndRelease) {
+  std::vector<std::string> fallback;
+  ui().setPointerFallback([&](Ui::PointerPhase phase, Vec2 at) {
+    const char* names[] = {"down", "drag", "up"};
+    fallback.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(static_cast<int>(at.x)));
+  });
+  ui().pointerDown({150, 150});  // the button takes this one
+  ui().pointerUp({150, 150});
+  ui().pointerDown({10, 10});
+  ui().pointerDrag({150, 150});  // even over the button, the drag stays with the scene
+  ui().pointerUp({150, 150});
+  EXPECT_EQ(fallback, (std::vector<std::string>{"down 10", "drag 150", "up 150"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+}
+
 }  // namespace
