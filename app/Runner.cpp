@@ -109,7 +109,14 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
   ui.setScreenSize(device.screenWidth(), device.screenHeight());
   world_.provide(std::make_unique<platform::Audio>(world_));
   world_.setInputPhase([this] { applyDue(); });
-  world_.openScene(o.scene);
+  if (o.sceneFile.empty()) {
+    world_.openScene(o.scene);
+  } else {
+    auto scenes = world_.buildList();
+    scenes.push_back({std::filesystem::path(o.sceneFile).stem().string(), o.sceneFile});
+    world_.setBuildList(std::move(scenes));
+    world_.openScene(static_cast<int>(world_.buildList().size()) - 1);
+  }
 }
 
 HeadlessGame::~HeadlessGame() = default;

@@ -27,6 +27,8 @@ struct RunOptions {
   std::filesystem::path profile = defaultProfileDir();
   std::filesystem::path assets = assetDir();
   int scene = 0;
+  // A scene file (below the asset folder) to start in instead of a scene of the build list.
+  std::string sceneFile;
   double fps = 60;
   double seconds = 10;
   std::optional<std::filesystem::path> input;

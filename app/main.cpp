@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
   run->add_option("--profile", profile, "Profile folder holding the store and device settings (default: per-user data folder)");
   run->add_option("--scene", options.scene, "Build index of the first scene (0 splash, 1 menu, 2 gameplay)")
       ->check(CLI::Range(0, 2));
+  run->add_option("--scene-file", options.sceneFile,
+                  "Start in this scene file (below the asset folder) instead, e.g. a test scene");
   run->add_option("--fps", options.fps, "Frames per second; real time is frames / fps")->check(CLI::PositiveNumber);
   run->add_option("--seconds", options.seconds, "Real seconds to run")->check(CLI::NonNegativeNumber);
   run->add_option("--input", input,
