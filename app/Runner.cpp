@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "game/GameTypes.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
@@ -14,6 +16,8 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/services/HeadlessAnalytics.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Ui.h"
@@ -65,6 +69,8 @@ void registerTypes(platform::Registry& r) {
   platform::registerCoreTypes(r);
   platform::registerUiTypes(r);
   platform::registerAudioTypes(r);
+  platform::registerPhysicsTypes(r);
+  platform::registerAnimationTypes(r);
   registerGameTypes(r);
 }
 
@@ -108,6 +114,16 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
   auto& ui = world_.provide(std::make_unique<platform::Ui>(world_));
   ui.setScreenSize(device.screenWidth(), device.screenHeight());
   world_.provide(std::make_unique<platform::Audio>(world_));
+  auto& physics = world_.provide(std::make_unique<platform::Physics>(world_));
+  world_.provide(std::make_unique<platform::Animation>(world_));
+  // A press that no UI rectangle takes reaches the 3D scene under the pointer.
+  ui.setPointerFallback([&physics, &ui](platform::Ui::PointerPhase phase, platform::Vec2 at) {
+    auto [w, h] = ui.screenSize();
+    using P = platform::Ui::PointerPhase;
+    if (phase == P::Down) physics.pointerDown(at, w, h);
+    if (phase == P::Drag) physics.pointerDrag(at, w, h);
+    if (phase == P::Up) physics.pointerUp(at, w, h);
+  });
   world_.setInputPhase([this] { applyDue(); });
   if (o.sceneFile.empty()) {
     world_.openScene(o.scene);

@@ -50,9 +50,10 @@ public:
   Registry& registry() const { return *registry_; }
   void setRegistry(Registry& registry) { registry_ = &registry; }
 
-  // Services: one instance a type, owned by the world.
+  // Services: one instance a type, owned by the world; providing a type twice is an error.
   template <class T>
   T& provide(std::unique_ptr<T> service) {
+    if (services_.count(typeid(T))) throw std::logic_error(std::string("service provided twice: ") + typeid(T).name());
     T& ref = *service;
     if constexpr (std::is_base_of_v<Subsystem, T>) subsystems_.push_back(&ref);
     services_[typeid(T)] = std::shared_ptr<void>(std::move(service));

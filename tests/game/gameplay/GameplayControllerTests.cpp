@@ -127,9 +127,10 @@ TEST(GameplayStart, AStoredLevelOutsideTheTenPlaysLevelZeroWithOneError) {
 TEST(GameplayLoading, TheBarFillsEveryPhysicsStepUntilFull) {
   auto run = playLevel(6);
   GameplayScript_Handler& g = controller(*run);
-  run->until(1);  // 50 steps of 0.02 s
-  EXPECT_NEAR(g.LoadingImage->fillAmount(), 50 * 0.003f, 1e-4);
-  run->until(8);
+  run->until(1);
+  int steps = static_cast<int>(1.0 / run->world().time().fixedDelta() + 1e-6);  // the scene sets its own step
+  EXPECT_NEAR(g.LoadingImage->fillAmount(), static_cast<float>(steps) * 0.003f, 1e-4);
+  run->until(12);
   EXPECT_EQ(g.LoadingImage->fillAmount(), 1.0f);
   EXPECT_FALSE(g.Isloading);
 }
@@ -151,7 +152,7 @@ TEST(GameplayLoading, RestartShowsAGrowingPercentageUntilTheReloadIsDone) {
 
 TEST(GameplayLoading, HomeShowsTheCoverAndMovesNeitherItsBarNorItsText) {
   auto run = playLevel(8);
-  run->until(8);
+  run->until(12);  // the bar has filled by itself
   GameplayScript_Handler& g = controller(*run);
   float bar = g.LoadingImage->fillAmount();
   int textsBefore = run->count("text Canvas/LoadingScreen/LoadingText");

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+// A camera rig behind its target: after every frame's movement it stands `followDistance` metres
+// behind the target's heading and `height` metres above its origin, looking at the point
+// `lookHeight` metres above it. With `damping` above 0 it eases there at that rate a second
+// instead of jumping; it jumps there when it becomes active.
+class ThirdPersonCamera : public Component {
+public:
+  Ref<Transform> target;
+  float height = 2;
+  float lookHeight = 1.5f;
+  float damping = 0;
+
+  float followDistance() const { return followDistance_; }
+  // Not below 0.
+  void setFollowDistance(float metres);
+
+  void onEnabled() override;
+  void onLateFrame() override;
+
+  static void describe(TypeBuilder<ThirdPersonCamera>& t) {
+    t.field("target", &ThirdPersonCamera::target)
+        .field("followDistance", &ThirdPersonCamera::followDistance_)
+        .field("height", &ThirdPersonCamera::height)
+        .field("lookHeight", &ThirdPersonCamera::lookHeight)
+        .field("damping", &ThirdPersonCamera::damping)
+        .method("setFollowDistance", &ThirdPersonCamera::setFollowDistance);
+  }
+
+private:
+  void follow(float blend);
+
+  float followDistance_ = 5;
+};
+
+}  // namespace platform

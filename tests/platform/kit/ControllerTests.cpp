@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "KitWorld.h"
+#include "platform/kit/OnFootController.h"
+#include "platform/kit/ThirdPersonCamera.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+
+using namespace kittest;
+
+namespace {
+
+// Ground whose top lies at y = 0 and a capsule figure standing on it at the origin, facing +z.
+class OnFoot : public KitWorld {
+public:
+  OnFoot() {
+    GameObject& ground = world.createObject("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.addComponent<BoxCollider>().size = {100, 1, 100};
+    auto& capsule = figure.addComponent<CapsuleCollider>();
+    capsule.center = {0, 1, 0};
+    capsule.radius = 0.4f;
+    capsule.height = 2;
+    capsule.friction = 0;
+    body.freezeRotation = true;
+    seconds(0.5f);
+  }
+
+  GameObject& figure = world.createObject("Player");
+  Rigidbody& body = figure.addComponent<Rigidbody>();
+  OnFootController& controller = figure.addComponent<OnFootController>();
+};
+
+TEST_F(OnFoot, TheAxesWalkItAtItsSpeedAsSeenFromTheCamera) {
+  GameObject& camera = world.createObject("Camera");
+  camera.transform().setEulerAngles({20, 90, 0});
+  controller.camera = &camera.transform();
+  Vec3 start = figure.transform().position();
+  input.setAxis("Vertical", 1);
+  seconds(1);
+  Vec3 moved = figure.transform().position() - start;
+  EXPECT_NEAR(moved.x, controller.moveSpeed, 0.1f) << "forward is the camera's heading";
+  EXPECT_NEAR(moved.z, 0, 0.01f);
+  EXPECT_NEAR(moved.y, 0, 0.01f);
+  EXPECT_TRUE(near(figure.transform().forward(), kRight, 0.01f)) << "it turned to where it walks";
+
+  input.setAxis("Vertical", 0);
+  input.setAxis("Horizontal", -0.5f);
+  seconds(1);
+  EXPECT_NEAR(figure.transform().position().z - start.z, controller.moveSpeed / 2, 0.1f) << "right of +x is -z";
+  EXPECT_EQ(world.faultCount(), 0);
+}
+
+TEST_F(OnFoot, ItJumpsFromTheGroundOnly) {
+  EXPECT_TRUE(controller.grounded());
+  tapVirtual("Space");
+  seconds(0.2f);
+  EXPECT_FALSE(controller.grounded());
+  float rising = body.velocity().y;
+  tapVirtual("Space");
+  EXPECT_LT(body.velocity().y, rising) << "no second jump in the air";
+
+  float peak = 0;
+  for (int i = 0; i < 100; ++i, world.frame()) peak = std::max(peak, figure.transform().position().y);
+  float expected = controller.jumpSpeed * controller.jumpSpeed / (2 * 9.81f);
+  EXPECT_NEAR(peak, expected, 0.1f);
+  EXPECT_TRUE(controller.grounded()) << "it landed";
+}
+
+class FollowCamera : public KitWorld {
+public:
+  FollowCamera() {
+    rig.target = &player.transform();
+    player.transform().setPosition({1, 0, 2});
+  }
+  GameObject& player = world.createObject("Player");
+  ThirdPersonCamera& rig = world.createObject("Camera").addComponent<ThirdPersonCamera>();
+};
+
+TEST_F(FollowCamera, TheRigStandsTheFollowDistanceBehindItsTargetLookingAtIt) {
+  rig.setFollowDistance(7);
+  world.frame();
+  EXPECT_TRUE(near(rig.transform().position(), {1, 2, -5}));
+  Vec3 look = glm::normalize(Vec3(1, 1.5f, 2) - rig.transform().position());
+  EXPECT_TRUE(near(rig.transform().forward(), look));
+
+  player.transform().setEulerAngles({0, 90, 0});
+  world.frame();
+  EXPECT_TRUE(near(rig.transform().position(), {-6, 2, 2})) << "it keeps behind the target's heading";
+
+  rig.setFollowDistance(-3);
+  EXPECT_EQ(rig.followDistance(), 0);
+}
+
+TEST_F(FollowCamera, WithDampingItEasesAfterItsTarget) {
+  rig.damping = 5;
+  rig.gameObject().setActive(false);
+  rig.gameObject().setActive(true);
+  Vec3 settled = rig.transform().position();
+  player.transform().translate({0, 0, 10});
+  world.frame();
+  float step = rig.transform().position().z - settled.z;
+  EXPECT_GT(step, 0);
+  EXPECT_LT(step, 10);
+  seconds(3);
+  EXPECT_NEAR(rig.transform().position().z, settled.z + 10, 0.01f);
+}
+
+}  // namespace
