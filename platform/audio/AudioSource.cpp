@@ -10,11 +10,6 @@
 
 namespace platform {
 
-namespace {
-// Play positions are sums of frame times; this absorbs their rounding at the clip's end.
-constexpr double kTimeSlack = 1e-9;
-}  // namespace
-
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
   if (playing_) stop();
   clip_ = std::move(clip);

@@ -7,11 +7,6 @@
 
 namespace platform {
 
-namespace {
-// Scaled time is a sum of frame times; this absorbs the rounding of that sum in comparisons.
-constexpr double kTimeSlack = 1e-9;
-}  // namespace
-
 void Time::setTimeScale(float scale) {
   timeScale_ = scale < 0 ? 0 : scale;
   if (trace_) trace_->emit("timescale", formatNumber(scale));

@@ -5,6 +5,9 @@ namespace platform {
 
 class Trace;
 
+// Times are sums of frame times; comparisons allow this much for the rounding of those sums.
+inline constexpr double kTimeSlack = 1e-9;
+
 // Frame and physics time. Real time is frames / fps exactly; scaled time advances by the real
 // frame time times the time scale. Inside a physics step, `delta` is the fixed step.
 class Time {

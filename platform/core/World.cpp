@@ -10,7 +10,6 @@
 namespace platform {
 
 namespace {
-constexpr double kTimeSlack = 1e-9;
 
 template <class Visit>
 bool walk(const std::vector<std::unique_ptr<GameObject>>& roots, Visit&& visit) {

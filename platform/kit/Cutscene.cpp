@@ -9,11 +9,6 @@
 
 namespace platform {
 
-namespace {
-// Scaled time is a sum of frame times; this absorbs the rounding of that sum in comparisons.
-constexpr double kTimeSlack = 1e-9;
-}  // namespace
-
 double Cutscene::elapsed() const { return playing_ ? time().time() - startedAt_ : 0; }
 
 void Cutscene::onEnabled() {
