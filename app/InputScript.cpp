@@ -8,6 +8,7 @@
 
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
+#include "platform/services/HeadlessAdNetworks.h"
 
 namespace app {
 
@@ -45,7 +46,7 @@ InputAction readAction(const Json& j, const LineReader& r) {
   InputAction a;
   if (!j.contains("at") || !j["at"].is_number() || j["at"].get<double>() < 0) r.fail("\"at\" must be a number of seconds >= 0");
   a.at = j["at"].get<double>();
-  const char* kinds[] = {"tap", "key", "axis", "vkey", "pointer", "device", "call"};
+  const char* kinds[] = {"tap", "key", "axis", "vkey", "pointer", "device", "ads", "call"};
   std::vector<std::string> present;
   for (const char* k : kinds)
     if (j.contains(k)) present.push_back(k);
@@ -91,6 +92,16 @@ InputAction readAction(const Json& j, const LineReader& r) {
       r.fail(e.what());
     }
     a.arg = j["device"];
+  } else if (kind == "ads") {
+    r.allowOnly({"at", "ads"});
+    a.kind = InputAction::Kind::Ads;
+    if (!j["ads"].is_object()) r.fail("\"ads\" must be an object of ad facts");
+    try {
+      platform::HeadlessAdNetworks::checkFacts(j["ads"]);
+    } catch (const std::invalid_argument& e) {
+      r.fail(e.what());
+    }
+    a.arg = j["ads"];
   } else {
     r.allowOnly({"at", "call", "component", "method", "arg"});
     a.kind = InputAction::Kind::Call;

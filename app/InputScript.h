@@ -10,7 +10,7 @@ namespace app {
 
 // One line of an input file: at a real time, one action.
 struct InputAction {
-  enum class Kind { Tap, Key, Axis, VirtualKey, Pointer, Device, Call };
+  enum class Kind { Tap, Key, Axis, VirtualKey, Pointer, Device, Ads, Call };
   int line = 0;
   double at = 0;
   Kind kind = Kind::Tap;
@@ -19,7 +19,7 @@ struct InputAction {
   float value = 0;     // axis
   float x = 0, y = 0;  // pointer
   std::string component, method;  // call
-  nlohmann::json arg;             // call (null when absent); device: the facts
+  nlohmann::json arg;             // call (null when absent); device, ads: the facts
 };
 
 // An input file that cannot be run; the message names the line.

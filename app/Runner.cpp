@@ -18,7 +18,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/services/HeadlessAdNetworks.h"
 #include "platform/services/HeadlessAnalytics.h"
+#include "platform/services/HeadlessMoreAppsPage.h"
+#include "platform/services/HeadlessRatePopup.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTypes.h"
@@ -110,6 +113,13 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
   world_.alias<platform::Device>(device);
   auto& analytics = world_.provide(std::make_unique<platform::HeadlessAnalytics>(o.profile, world_.trace()));
   world_.alias<platform::AnalyticsService>(analytics);
+  auto& adNetworks = world_.provide(std::make_unique<platform::HeadlessAdNetworks>(world_));
+  world_.alias<platform::AdNetworks>(adNetworks);
+  auto& ratePopup = world_.provide(std::make_unique<platform::HeadlessRatePopup>(world_.trace()));
+  world_.alias<platform::RatePopup>(ratePopup);
+  auto& moreApps = world_.provide(std::make_unique<platform::HeadlessMoreAppsPage>(
+      [this] { return std::vector<std::string>{world_.get<platform::Settings>().get("moreAppsLink")}; }, world_.trace()));
+  world_.alias<platform::MoreAppsPage>(moreApps);
   world_.provide(std::make_unique<platform::Input>());
   auto& ui = world_.provide(std::make_unique<platform::Ui>(world_));
   ui.setScreenSize(device.screenWidth(), device.screenHeight());
@@ -196,6 +206,10 @@ void HeadlessGame::apply(const InputAction& a) {
     case K::Device:
       trace.emit("input", "device " + a.arg.dump());
       world_.get<platform::HeadlessDevice>().applyFacts(a.arg);
+      break;
+    case K::Ads:
+      trace.emit("input", "ads " + a.arg.dump());
+      world_.get<platform::HeadlessAdNetworks>().applyFacts(a.arg);
       break;
     case K::Call:
       call(a);

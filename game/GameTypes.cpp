@@ -1,12 +1,47 @@
 #include "game/GameTypes.h"
 
+#include "game/bicycle/BicycleButtonHandlings.h"
+#include "game/bicycle/BicycleReverseHandlings.h"
+#include "game/bicycle/BicycleReverseHandlingsl7.h"
+#include "game/bicycle/Buttoncycle.h"
+#include "game/bicycle/TurnPLayercycleon.h"
+#include "game/bicycle/TurnPLayercycleonL7.h"
+#include "game/bicycle/bicycle_code.h"
+#include "game/bicycle/bike_sound.h"
+#include "game/bicycle/biker_logic_animator.h"
+#include "game/bicycle/camSwitcher.h"
+#include "game/bicycle/controlHub.h"
+#include "game/bicycle/keyboardControls.h"
+#include "game/bicycle/mobileControls.h"
+#include "game/bicycle/pedalControls.h"
+#include "game/bicycle/rear_suspensionAmmo.h"
+#include "game/bicycle/skidMarks.h"
+#include "game/bicycle/skidMarksDestroy.h"
+#include "game/exam/Papers.h"
+#include "game/exam/Papers1.h"
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/gameplay/TimerScript.h"
 #include "game/menu/MainMenu_Manager.h"
 #include "game/menu/MouseHandling.h"
+#include "game/menu/RotateChar.h"
 #include "game/menu/SelectionStoreHandler.h"
 #include "game/shell/AdsCaller.h"
+#include "game/shell/QualitySettingsAdjuster.h"
+#include "game/shell/CheckInternetConnectivity.h"
+#include "game/shell/InternetChecker.h"
+#include "game/shell/GoAwayAtEscapeKey.h"
+#include "game/shell/PolicyManager.h"
+#include "game/shell/DisableLogs.h"
+#include "game/shell/fpsDisplay.h"
+#include "game/shell/rateushandling.h"
+#include "game/shell/BundleIdList.h"
+#include "game/shell/ToastExample.h"
+#include "game/shell/RewardVideoAdCaller.h"
+#include "game/shell/WatchRewardedVideoAd.h"
+#include "game/shell/RewardedInterstitialAdCaller.h"
+#include "game/shell/NativeBanner.h"
+#include "game/shell/SendAnalyticsDetails.h"
 #include "game/shell/AdsInitilizer.h"
 #include "game/shell/AdsManager_Pim.h"
 #include "game/shell/SavedProgress.h"
@@ -26,6 +61,21 @@ void registerGameTypes(platform::Registry& r) {
   r.add<AdsInitilizer>("AdsInitilizer");
   r.add<AdsCaller>("AdsCaller");
   r.add<AdsManager_Pim>("AdsManager_Pim");
+  r.add<QualitySettingsAdjuster>("QualitySettingsAdjuster");
+  r.add<CheckInternetConnectivity>("CheckInternetConnectivity");
+  r.add<InternetChecker>("InternetChecker");
+  r.add<GoAwayAtEscapeKey>("GoAwayAtEscapeKey");
+  r.add<PolicyManager>("PolicyManager");
+  r.add<DisableLogs>("DisableLogs");
+  r.add<fpsDisplay>("fpsDisplay");
+  r.add<rateushandling>("rateushandling");
+  r.add<BundleIdList>("BundleIdList");
+  r.add<ToastExample>("ToastExample");
+  r.add<RewardVideoAdCaller>("RewardVideoAdCaller");
+  r.add<WatchRewardedVideoAd>("WatchRewardedVideoAd");
+  r.add<RewardedInterstitialAdCaller>("RewardedInterstitialAdCaller");
+  r.add<NativeBanner>("NativeBanner");
+  r.add<SendAnalyticsDetails>("SendAnalyticsDetails");
   r.add<StoreScriptHandler>("StoreScriptHandler");
   r.add<analytics>("analytics");
   r.add<SoundManager>("SoundManager");
@@ -35,6 +85,27 @@ void registerGameTypes(platform::Registry& r) {
   r.add<GameplayScript_Handler>("GameplayScript_Handler");
   r.add<LevelModel_Handler>("LevelModel_Handler");
   r.add<TimerScript>("TimerScript");
+  r.add<Papers>("Papers");
+  r.add<Papers1>("Papers1");
+  r.add<RotateChar>("RotateChar");
+  // The bicycle rides on rigid bodies and wheel colliders.
+  r.add<controlHub>("controlHub");
+  r.add<bicycle_code>("bicycle_code");
+  r.add<keyboardControls>("keyboardControls");
+  r.add<biker_logic_animator>("biker_logic_animator");
+  r.add<pedalControls>("pedalControls");
+  r.add<BicycleReverseHandlings>("BicycleReverseHandlings");
+  r.add<BicycleReverseHandlingsl7>("BicycleReverseHandlingsl7");
+  r.add<BicycleButtonHandlings>("BicycleButtonHandlings");
+  r.add<Buttoncycle>("Buttoncycle");
+  r.add<TurnPLayercycleon>("TurnPLayercycleon");
+  r.add<TurnPLayercycleonL7>("TurnPLayercycleonL7");
+  r.add<camSwitcher>("camSwitcher");
+  r.add<bike_sound>("bike_sound");
+  r.add<skidMarks>("skidMarks");
+  r.add<skidMarksDestroy>("skidMarksDestroy");
+  r.add<rear_suspensionAmmo>("rear_suspensionAmmo");
+  r.add<mobileControls>("mobileControls");
 }
 
 void installGameServices(platform::World& world) {

@@ -226,6 +226,7 @@ void GameplayScript_Handler::describe(platform::TypeBuilder<GameplayScript_Handl
       .method("skipButtonPressed", &G::skipButtonPressed)
       .method("displayTimerScript", &G::displayTimerScript)
       .method("JawelinThrow", &G::JawelinThrow)
+      .method("JavelinStick", &G::JavelinStick)
       .method("levelFail_CompleteStatusEvent", &G::levelFail_CompleteStatusEvent)
       .method("levelCompleteDialoug", &G::levelCompleteDialoug)
       .method("levelFailedDialoug", &G::levelFailedDialoug)

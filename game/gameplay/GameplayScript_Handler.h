@@ -87,6 +87,9 @@ public:
   void skipButtonPressed();
   void displayTimerScript();
   void JawelinThrow();
+  // The one throw of the javelin level: freezes the meter, hides the button and plays the throw
+  // that the frozen value earns.
+  void JavelinStick();
   // The one entry point of a level's outcome: true = complete, false = failed.
   void levelFail_CompleteStatusEvent(bool temp);
   platform::Sequence levelFail_CompleteStatus(bool temp);
@@ -117,10 +120,16 @@ public:
   platform::Sequence Level8CsOn();
   platform::Sequence Level9CsOn();
   platform::Sequence Level10CsOn();
+  // The javelin level's throws: excellent, good and missed.
+  platform::Sequence Level3CsOn();
+  platform::Sequence Level3CsOn1();
+  platform::Sequence Level3CsOn2();
 
   static void describe(platform::TypeBuilder<GameplayScript_Handler>& t);
 
 private:
+  struct JavelinRating;
+
   // The level object and start object of a level index: 0 and 3 swap places.
   static int levelObjectIndex(int level);
   void startLevelSequence(int level);
@@ -131,4 +140,6 @@ private:
   bool storeNextLevel();
   void reloadThisScene();
   void grantExtraTime();
+  // The script the three throws share, from the run-up to the outcome.
+  platform::Sequence throwJavelin(const JavelinRating& rating);
 };

@@ -11,15 +11,15 @@ namespace platform {
 
 namespace {
 // Normalized times are sums of frame steps; this absorbs their rounding where a cycle ends.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kPhaseSlack = 1e-6;
 
-double wrapped(double played) { return std::max(0.0, played - std::floor(played + kTimeSlack)); }
+double wrapped(double played) { return std::max(0.0, played - std::floor(played + kPhaseSlack)); }
 
 // Whether a step from `previous` to `now` reaches `exitTime`: a looping state reaches it once a
 // cycle, in either direction; another from the moment it gets there on.
 bool reached(double exitTime, double previous, double now, bool loop) {
-  if (!loop) return now + kTimeSlack >= exitTime;
-  return std::floor(previous - exitTime + kTimeSlack) != std::floor(now - exitTime + kTimeSlack);
+  if (!loop) return now + kPhaseSlack >= exitTime;
+  return std::floor(previous - exitTime + kPhaseSlack) != std::floor(now - exitTime + kPhaseSlack);
 }
 
 float unit(float weight) { return std::clamp(weight, 0.0f, 1.0f); }

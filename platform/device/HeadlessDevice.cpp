@@ -8,15 +8,13 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/World.h"
+#include "platform/device/QualityTable.h"
 
 namespace platform {
 
 namespace {
 
 using Json = nlohmann::json;
-
-// Real time is frames / fps; this absorbs its rounding when a ping falls due on a frame.
-constexpr double kTimeSlack = 1e-9;
 
 bool wholeAtLeast(const Json& j, int least) {
   return j.is_number_integer() && j >= least && j <= std::numeric_limits<int>::max();
@@ -109,7 +107,9 @@ void HeadlessDevice::setFullScreen(bool on) {
 
 void HeadlessDevice::setSleepTimeout(int seconds) { trace("sleeptimeout", formatNumber(seconds)); }
 
+// Only levels of the quality table can be applied.
 void HeadlessDevice::setQualityLevel(int level) {
+  qualityLevelOf(level);
   quality_ = level;
   trace("quality", formatNumber(level));
 }

@@ -46,6 +46,7 @@ public:
   void setFullScreen(bool on) override;
   void setSleepTimeout(int seconds) override;
   int qualityLevel() const override { return quality_; }
+  // A level outside the quality table is refused with a std::out_of_range.
   void setQualityLevel(int level) override;
   int targetFrameRate() const override { return targetFrameRate_; }
   void setTargetFrameRate(int fps) override;

@@ -213,7 +213,8 @@ void BodySim::moveCenterOfMass(const Vec3& local) {
   refreshBounds();
 }
 
-Vec3 BodySim::inertia() const { return inertiaSet_ ? *inertiaSet_ : autoInertia_ * applied_.mass; }
+// The shapes' inertia for the body's current mass, also before the first step has applied it.
+Vec3 BodySim::inertia() const { return inertiaSet_ ? *inertiaSet_ : autoInertia_ * component_.mass; }
 
 void BodySim::setInertia(const Vec3& diagonal) {
   inertiaSet_ = diagonal;

@@ -19,6 +19,10 @@ void HeadlessAnalytics::logEvent(const std::string& name) {
   trace_.emit("analytics", name);
 }
 
+void HeadlessAnalytics::checkDependencies(std::function<void(AnalyticsStatus)> answer) {
+  answer(failure_ ? AnalyticsStatus::Unavailable : AnalyticsStatus::Available);
+}
+
 std::vector<std::string> HeadlessAnalytics::recorded() const {
   std::vector<std::string> names;
   std::ifstream in(file_, std::ios::binary);

@@ -17,6 +17,8 @@ public:
   HeadlessAnalytics(const std::filesystem::path& profile, const Trace& trace);
 
   void logEvent(const std::string& name) override;
+  // Answers at once: unavailable while the service is told to fail.
+  void checkDependencies(std::function<void(AnalyticsStatus)> answer) override;
   // From now on every call fails with `message` (none: the service works again).
   void failWith(std::optional<std::string> message) { failure_ = std::move(message); }
   // The names recorded in the profile, oldest first, across runs.

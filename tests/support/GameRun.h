@@ -14,9 +14,11 @@ namespace testing_support {
 // The shipped game, headless on a fresh profile, stepped frame by frame, its trace kept.
 class GameRun {
 public:
-  explicit GameRun(int scene, std::vector<app::Preset> presets = {}, std::string input = "") {
+  // `sceneFile` (below the asset folder), when given, is the scene to start in instead of `scene`.
+  explicit GameRun(int scene, std::vector<app::Preset> presets = {}, std::string input = "", std::string sceneFile = "") {
     options.profile = profile.path();
     options.scene = scene;
+    options.sceneFile = std::move(sceneFile);
     options.trace = "-";
     options.traceUi = true;
     options.presets = std::move(presets);

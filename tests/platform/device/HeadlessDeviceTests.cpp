@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/device/HeadlessDevice.h"
+#include "platform/device/QualityTable.h"
 #include "support/TempDir.h"
 #include "support/TraceLog.h"
 
@@ -184,6 +185,23 @@ TEST_F(DeviceTest, EffectsAreTracedAndRecordedNeverCarriedOut) {
   EXPECT_EQ(d.targetFrameRate(), 30);
   EXPECT_EQ(headless.openedLinks(), (std::vector<std::string>{"https://schoolyard.example/privacy"}));
   EXPECT_TRUE(headless.quitRequested());
+}
+
+TEST_F(DeviceTest, OnlyLevelsOfTheQualityTableCanBeApplied) {
+  HeadlessDevice& d = open();
+  for (int level : {-1, 5}) {
+    try {
+      d.setQualityLevel(level);
+      FAIL() << level << " applied";
+    } catch (const std::out_of_range& e) {
+      EXPECT_THAT(e.what(), HasSubstr(std::to_string(level) + " is outside 0..4"));
+    }
+  }
+  EXPECT_EQ(d.qualityLevel(), 2);
+  EXPECT_TRUE(trace.lines.empty());
+  d.setQualityLevel(4);
+  EXPECT_EQ(d.qualityLevel(), 4);
+  EXPECT_STREQ(qualityLevelOf(4).name, "VeryHigh");
 }
 
 }  // namespace

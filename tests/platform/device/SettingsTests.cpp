@@ -59,10 +59,30 @@ TEST(Settings, MissingFileIsRefused) {
 
 TEST(Settings, ShippedFileHoldsEveryKeyTheGameReads) {
   Settings s(std::filesystem::path(SCHOOLYARD_SOURCE_ASSETS) / "settings.json");
-  for (const char* key : {"storeLink", "developerPageLink", "privacyPolicyLink", "rateLink", "moreAppsLink",
-                          "pingTarget", "adSdkKey", "adRewardedId", "adInterstitialId", "adBannerId",
-                          "adRewardedInterstitialId"})
+  for (const char* key :
+       {"storeLink", "developerPageLink", "privacyPolicyLink", "rateLink", "moreAppsLink", "pingTarget",
+        "adPrimaryAppId", "adPrimaryBannerId", "adPrimaryBigBannerId", "adPrimaryFailoverBannerId",
+        "adPrimaryInterstitialId", "adPrimaryRewardedInterstitialId", "adPrimaryRewardedId", "adPrimaryTestAppId",
+        "adPrimaryTestBannerId", "adPrimaryTestInterstitialId", "adPrimaryTestRewardedId", "adSecondarySdkKey",
+        "adSecondaryBannerId", "adSecondaryInterstitialId", "adSecondaryRewardedId",
+        "adSecondaryRewardedInterstitialId", "adSecondaryMRecId", "adSecondaryTestSdkKey", "adSecondaryTestBannerId",
+        "adSecondaryTestInterstitialId", "adSecondaryTestRewardedId", "adSecondaryTestRewardedInterstitialId",
+        "adSecondaryTestMRecId"})
     EXPECT_FALSE(s.get(key).empty()) << key;
+}
+
+// The secondary network's key is 86 letters, digits, "-" and "_"; its unit ids are 16 hexadecimal
+// digits, or "#" for none.
+TEST(Settings, ShippedSecondaryAdValuesHaveTheNetworksForms) {
+  Settings s(std::filesystem::path(SCHOOLYARD_SOURCE_ASSETS) / "settings.json");
+  for (const char* key : {"adSecondarySdkKey", "adSecondaryTestSdkKey"})
+    EXPECT_THAT(s.get(key), testing::MatchesRegex("[A-Za-z0-9_-]{86}")) << key;
+  for (const char* key : {"adSecondaryBannerId", "adSecondaryInterstitialId", "adSecondaryRewardedId", "adSecondaryMRecId",
+                          "adSecondaryTestBannerId", "adSecondaryTestInterstitialId", "adSecondaryTestRewardedId",
+                          "adSecondaryTestMRecId"})
+    EXPECT_THAT(s.get(key), testing::MatchesRegex("[0-9a-f]{16}")) << key;
+  for (const char* key : {"adSecondaryRewardedInterstitialId", "adSecondaryTestRewardedInterstitialId"})
+    EXPECT_EQ(s.get(key), "#") << key;
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "game/bicycle/TurnPLayercycleonL7.h"
+
+#include "game/bicycle/SceneLookup.h"
+#include "game/bicycle/biker_logic_animator.h"
+#include "game/shell/SavedProgress.h"
+#include "platform/core/Camera.h"
+
+namespace {
+constexpr int kRaceLevel = 6;
+constexpr float kSectionFarClip = 5;
+constexpr float kOpenFarClip = 200;
+}  // namespace
+
+bool TurnPLayercycleonL7::inRaceLevel() const { return SavedProgress::of(*this).selectedLevel() == kRaceLevel; }
+
+platform::Camera& TurnPLayercycleonL7::camera() const {
+  return bicycle_lookup::component<platform::Camera>(*camra, "Camera");
+}
+
+void TurnPLayercycleonL7::onEnabled() {
+  if (inRaceLevel()) camera().farClipPlane = kSectionFarClip;
+}
+
+void TurnPLayercycleonL7::onDisabled() {
+  if (!inRaceLevel()) return;
+  bicycle_lookup::component<biker_logic_animator>(*player, "biker_logic_animator").setEnabled(true);
+  camera().farClipPlane = kOpenFarClip;
+  log().info("Log working on brain camera disable");
+}

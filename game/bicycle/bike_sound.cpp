@@ -1,0 +1,67 @@
+#include "game/bicycle/bike_sound.h"
+
+#include "game/bicycle/SceneLookup.h"
+#include "game/bicycle/bicycle_code.h"
+
+namespace {
+constexpr float kSlidingStiffness = 0.5f;
+constexpr float kStandingKmh = 1;
+}  // namespace
+
+void bike_sound::onStart() {
+  ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
+  outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
+  platform::AudioSource& source = gameObject().addComponent<platform::AudioSource>();
+  source.loop = false;
+  source.playOnAwake = false;
+  source.setClip(skid);
+  source.pitch = 1;
+  source.setVolume(1);
+  skidSound = &source;
+  linkToBike = &bicycle_lookup::component<bicycle_code>(gameObject(), "bicycle_code");
+}
+
+void bike_sound::onFrame() {
+  const bicycle_code& bike = *linkToBike;
+  skidRear(bike);
+  skidFront(bike);
+}
+
+// A source that is not playing has nothing to stop.
+void bike_sound::silence() {
+  if (skidSound->isPlaying()) skidSound->stop();
+}
+
+void bike_sound::skidRear(const bicycle_code& bike) {
+  float stiffness = bike.coll_rearWheel->sidewaysFriction.stiffness;
+  bool moving = bike.bikeSpeed > kStandingKmh;
+  if (stiffness < kSlidingStiffness && !isSkidingRear && moving) {
+    skidSound->play();
+    isSkidingRear = true;
+  } else if ((stiffness >= kSlidingStiffness && isSkidingRear) || !moving) {
+    silence();
+    isSkidingRear = false;
+  }
+}
+
+void bike_sound::skidFront(const bicycle_code& bike) {
+  float brake = bike.coll_frontWheel->brakeTorque;
+  bool moving = bike.bikeSpeed > kStandingKmh;
+  if (brake >= bike.frontBrakePower - 10 && !isSkidingFront && moving) {
+    skidSound->play();
+    isSkidingFront = true;
+  } else if ((brake < bike.frontBrakePower && isSkidingFront) || !moving) {
+    silence();
+    isSkidingFront = false;
+  }
+}
+
+void bike_sound::describe(platform::TypeBuilder<bike_sound>& t) {
+  t.field("linkToBike", &bike_sound::linkToBike)
+      .field("skidSound", &bike_sound::skidSound)
+      .field("skid", &bike_sound::skid)
+      .field("isSkidingFront", &bike_sound::isSkidingFront)
+      .field("isSkidingRear", &bike_sound::isSkidingRear)
+      .field("ctrlHub", &bike_sound::ctrlHub)
+      .field("outsideControls", &bike_sound::outsideControls);
+}
