@@ -16,6 +16,7 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
+#include "platform/kit/KitTypes.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/services/HeadlessAdNetworks.h"
@@ -74,6 +75,7 @@ void registerTypes(platform::Registry& r) {
   platform::registerAudioTypes(r);
   platform::registerPhysicsTypes(r);
   platform::registerAnimationTypes(r);
+  platform::registerKitTypes(r);
   registerGameTypes(r);
 }
 
