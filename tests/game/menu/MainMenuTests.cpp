@@ -128,7 +128,7 @@ TEST(Coins, TheRewardedVideoAddsItsCoinsToEveryLabelAndStopsAtTheLargestBalance)
   };
   for (Case c : {Case{1000, 1250}, Case{INT_MAX - 100, INT_MAX}}) {
     auto run = menuRun(returning(c.before), taps({{0.5, "Canvas/Menu/ShopButton"}, {1.0, "Canvas/Shop/RewardedCoinsButton"}}));
-    run->until(1.1);
+    run->until(1.3);  // the ping check and the video take a few frames
     EXPECT_EQ(storedCoins(*run), c.after) << c.before;
     EXPECT_EQ(coinLabels(*run), everyLabel(std::to_string(c.after))) << c.before;
   }
