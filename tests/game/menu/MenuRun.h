@@ -20,9 +20,10 @@ inline std::string taps(const std::vector<std::pair<double, std::string>>& list)
   return out;
 }
 
-// The menu scene on a fresh profile, with store presets written as "KEY=TYPE:VALUE".
+// The menu scene on a fresh profile whose player has accepted the privacy policy (so its panel
+// covers nothing), with store presets written as "KEY=TYPE:VALUE".
 inline std::unique_ptr<GameRun> menuRun(const std::vector<std::string>& presets = {}, const std::string& input = "") {
-  std::vector<app::Preset> parsed;
+  std::vector<app::Preset> parsed{app::parsePreset("PrivacyPolicy=int:1")};
   for (const std::string& p : presets) parsed.push_back(app::parsePreset(p));
   return std::make_unique<GameRun>(1, std::move(parsed), input);
 }
