@@ -131,6 +131,15 @@ public:
       reportFault(component, step, std::current_exception());
     }
   }
+  // Runs `hook(component)` as step `step` on each active, enabled component of `object`, guarded;
+  // components a hook adds meanwhile wait for the next notification.
+  template <class Hook>
+  void notify(GameObject& object, std::string_view step, Hook&& hook) {
+    std::vector<Component*> components;
+    for (auto& c : object.components()) components.push_back(c.get());
+    for (Component* c : components)
+      if (c->isActiveAndEnabled()) guard(*c, step, [&] { hook(*c); });
+  }
   void reportFault(const Component& component, std::string_view step, std::exception_ptr error);
   void reportFault(std::string_view where, std::string_view what);
   int faultCount() const { return faults_; }

@@ -25,14 +25,6 @@ namespace {
 // Longer rays lose Bullet's float precision.
 constexpr float kLongestRay = 1e5f;
 
-template <class Hook>
-void deliverTo(World& world, GameObject& object, const char* step, Hook hook) {
-  std::vector<Component*> components;  // a hook may add components
-  for (auto& c : object.components()) components.push_back(c.get());
-  for (Component* c : components)
-    if (c->isActiveAndEnabled()) world.guard(*c, step, [&] { hook(*c); });
-}
-
 // The first enabled camera in `object`'s subtree, walking active objects only.
 const Camera* cameraIn(const GameObject& object) {
   if (!object.activeSelf()) return nullptr;
@@ -166,7 +158,7 @@ void Physics::pointerUp(Vec2 screen, int, int) {
 void Physics::sendPointer(const char* step, void (Component::*hook)(const PointerEvent&), Vec2 screen) {
   PointerEvent event{screen, screen - pointer_};
   pointer_ = screen;
-  if (GameObject* target = pressed_.get()) deliverTo(world_, *target, step, [&](Component& c) { (c.*hook)(event); });
+  if (GameObject* target = pressed_.get()) world_.notify(*target, step, [&](Component& c) { (c.*hook)(event); });
 }
 
 // ---------------------------------------------------------------- the step
@@ -201,8 +193,8 @@ template <class Hook>
 void Physics::notify(Collider& side, const char* step, Hook hook) {
   GameObject& own = side.gameObject();
   Rigidbody* body = bodyOf(side);
-  deliverTo(world_, own, step, hook);
-  if (body && &body->gameObject() != &own) deliverTo(world_, body->gameObject(), step, hook);
+  world_.notify(own, step, hook);
+  if (body && &body->gameObject() != &own) world_.notify(body->gameObject(), step, hook);
 }
 
 Vec3 Physics::velocityBefore(const Collider& collider, const Vec3& at) const {

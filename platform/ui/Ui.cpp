@@ -75,17 +75,11 @@ GameObject* Ui::receiverAt(Vec2 point) const {
   return best.object;
 }
 
-void Ui::deliverTo(GameObject& object, const char* step, PointerHook hook, const PointerEvent& event) {
-  std::vector<Component*> components;  // a hook may add components
-  for (auto& c : object.components()) components.push_back(c.get());
-  for (Component* c : components)
-    if (c->isActiveAndEnabled()) world_.guard(*c, step, [&] { (c->*hook)(event); });
-}
-
 void Ui::deliver(GameObject& receiver, const char* step, PointerHook hook, const PointerEvent& event) {
-  deliverTo(receiver, step, hook, event);
+  auto send = [&](Component& c) { (c.*hook)(event); };
+  world_.notify(receiver, step, send);
   GameObject* control = controlOf(receiver);
-  if (control && control != &receiver) deliverTo(*control, step, hook, event);
+  if (control && control != &receiver) world_.notify(*control, step, send);
 }
 
 void Ui::pointerDown(Vec2 position) {

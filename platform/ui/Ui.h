@@ -84,7 +84,6 @@ private:
 
   void search(GameObject& object, const Canvas* canvas, Vec2 point, Hit& best) const;
   void deliver(GameObject& receiver, const char* step, PointerHook hook, const PointerEvent& event);
-  void deliverTo(GameObject& object, const char* step, PointerHook hook, const PointerEvent& event);
   // Ends the press at `position`; the button it clicked, or null.
   Button* release(Vec2 position);
   std::string tapRefusal(GameObject& target) const;
