@@ -35,12 +35,8 @@ void Animation::ikPass(Animator& animator) {
   if (layers == 0) return;
   GameObject& object = animator.gameObject();
   animator.beginIkPass();
-  // By index and up to the count at the start: a hook may add components, which wait a frame.
   for (int layer = 0; layer < layers; ++layer)
-    for (std::size_t i = 0, n = object.components().size(); i < n; ++i) {
-      Component& c = *object.components()[i];
-      if (c.isActiveAndEnabled()) world_.guard(c, "onIkPass", [&] { c.onIkPass(layer); });
-    }
+    world_.notify(object, "onIkPass", [layer](Component& c) { c.onIkPass(layer); });
   animator.endIkPass();
 }
 
