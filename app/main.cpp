@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/Runner.h"
+#include "app/autoplay/Autoplay.h"
+#include "app/check/ContentCheck.h"
 #include "platform/core/SceneFile.h"
 
 namespace {
@@ -50,12 +52,31 @@ int main(int argc, char** argv) {
   run->add_option("--seed", options.seed, "Seed of the game's random numbers");
   run->add_option("--set", presets, "Preset a store value before the first frame: KEY=TYPE:VALUE (int, float, string)");
 
+  app::AutoplayOptions play;
+  std::string playProfile, playTrace;
+  CLI::App* autoplayCmd =
+      cli.add_subcommand("autoplay", "Play the whole game with the built-in player, from the profile's state.");
+  autoplayCmd->add_option("--profile", playProfile, "Profile folder (default: a fresh temporary folder)");
+  autoplayCmd->add_option("--seed", play.seed, "Seed of the game's random numbers");
+  autoplayCmd->add_option("--fps", play.fps, "Frames per second")->check(CLI::PositiveNumber);
+  autoplayCmd->add_option("--trace", playTrace, "Write the run's trace to FILE ('-' for standard output)");
+
+  std::string checkDir;
+  CLI::App* checkCmd = cli.add_subcommand("check", "Verify the scene and level files against what the code expects.");
+  checkCmd->add_option("dir", checkDir, "Asset folder to check (default: the game's own)");
+
   CLI11_PARSE(cli, argc, argv);
   try {
     if (!profile.empty()) options.profile = profile;
     if (!input.empty()) options.input = input;
     if (!trace.empty()) options.trace = trace;
     if (run->parsed()) return runCommand(options, presets);
+    if (autoplayCmd->parsed()) {
+      play.profile = playProfile;
+      if (!playTrace.empty()) play.trace = playTrace;
+      return app::autoplay(play, std::cout);
+    }
+    if (checkCmd->parsed()) return app::checkContent(checkDir.empty() ? app::assetDir() : std::filesystem::path(checkDir), std::cout) == 0 ? 0 : 1;
   } catch (const app::InputScriptError& e) {
     std::cerr << "schoolyard: " << e.what() << '\n';
     return 2;

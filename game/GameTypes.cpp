@@ -20,6 +20,12 @@
 #include "game/exam/Papers.h"
 #include "game/exam/Papers1.h"
 #include "game/gameplay/GameplayScript_Handler.h"
+#include "game/missions/checkpoints/CheckpointTypes.h"
+#include "game/missions/fights/FightTypes.h"
+#include "game/missions/swimming/SwimmingTypes.h"
+#include "game/missions/switches/SwitchTypes.h"
+#include "game/missions/triggers/TriggerTypes.h"
+#include "game/races/RaceTypes.h"
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/gameplay/TimerScript.h"
 #include "game/menu/MainMenu_Manager.h"
@@ -106,6 +112,12 @@ void registerGameTypes(platform::Registry& r) {
   r.add<skidMarksDestroy>("skidMarksDestroy");
   r.add<rear_suspensionAmmo>("rear_suspensionAmmo");
   r.add<mobileControls>("mobileControls");
+  registerRaceTypes(r);
+  registerTriggerTypes(r);
+  registerFightTypes(r);
+  registerCheckpointTypes(r);
+  registerSwimmingTypes(r);
+  registerSwitchTypes(r);
 }
 
 void installGameServices(platform::World& world) {

@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+
+namespace app {
+
+// Loads every scene and level file below `assets`, instantiates everything and verifies the
+// contracts the game's code relies on; writes one line per violation to `out`. Returns the number
+// of violations.
+int checkContent(const std::filesystem::path& assets, std::ostream& out);
+
+}  // namespace app

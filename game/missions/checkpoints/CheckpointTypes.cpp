@@ -1,0 +1,5 @@
+#include "game/missions/checkpoints/CheckpointTypes.h"
+
+#include "platform/core/Registry.h"
+
+void registerCheckpointTypes(platform::Registry&) {}

@@ -1,0 +1,5 @@
+#include "game/missions/fights/FightTypes.h"
+
+#include "platform/core/Registry.h"
+
+void registerFightTypes(platform::Registry&) {}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+class Registry;
+}
+
+void registerFightTypes(platform::Registry& registry);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+class Registry;
+}
+
+void registerSwitchTypes(platform::Registry& registry);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+class Registry;
+}
+
+void registerTriggerTypes(platform::Registry& registry);

@@ -1,0 +1,5 @@
+#include "game/races/RaceTypes.h"
+
+#include "platform/core/Registry.h"
+
+void registerRaceTypes(platform::Registry&) {}
