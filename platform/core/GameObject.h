@@ -48,6 +48,8 @@ public:
   std::string path() const;
   // The path this object had in its scene before it was kept across scene loads.
   const std::string& scenePath() const { return scenePath_; }
+  // The scene or included level file this object was read from; empty when made in code.
+  const std::string& sourceFile() const { return sourceFile_; }
 
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
@@ -111,6 +113,7 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
   std::string scenePath_;
+  std::string sourceFile_;
 };
 
 }  // namespace platform

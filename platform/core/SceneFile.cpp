@@ -135,6 +135,7 @@ private:
     at.object = parentPath.empty() ? name : parentPath + "/" + name;
     auto owned = std::make_unique<GameObject>(world_, name);
     GameObject& o = *owned;
+    o.sourceFile_ = file;
     if (parent) {
       owned->parent_ = parent;
       parent->children_.push_back(std::move(owned));

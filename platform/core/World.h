@@ -44,6 +44,7 @@ public:
   World& operator=(const World&) = delete;
 
   Time& time() { return time_; }
+  const Time& time() const { return time_; }
   Trace& trace() { return trace_; }
   Log& log() { return log_; }
   Random& random() { return random_; }

@@ -9,7 +9,9 @@ namespace platform {
 // A camera rig behind its target: after every frame's movement it stands `followDistance` metres
 // behind the target's heading and `height` metres above its origin, looking at the point
 // `lookHeight` metres above it. With `damping` above 0 it eases there at that rate a second
-// instead of jumping; it jumps there when it becomes active.
+// instead of jumping; it jumps there when it becomes active. With no target it follows the first
+// active object tagged "Player", so that one rig serves whichever player figure is in play, and
+// stands still while there is none.
 class ThirdPersonCamera : public Component {
 public:
   Ref<Transform> target;
@@ -34,6 +36,8 @@ public:
   }
 
 private:
+  // The target, else the active player's transform; null when there is neither.
+  Transform* followed() const;
   void follow(float blend);
 
   float followDistance_ = 5;

@@ -58,6 +58,13 @@ public:
       if (TraceLog::event(l) == event) return std::stol(l.substr(0, l.find(' ')));
     return -1;
   }
+  // The frame of the last line whose event is `event`, or -1.
+  long lastFrameOf(const std::string& event) const {
+    long frame = -1;
+    for (auto& l : lines())
+      if (TraceLog::event(l) == event) frame = std::stol(l.substr(0, l.find(' ')));
+    return frame;
+  }
   int count(const std::string& prefix) const {
     auto e = events();
     return static_cast<int>(std::count_if(e.begin(), e.end(), [&](auto& x) { return x.rfind(prefix, 0) == 0; }));

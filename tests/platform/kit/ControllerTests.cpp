@@ -107,4 +107,26 @@ TEST_F(FollowCamera, WithDampingItEasesAfterItsTarget) {
   EXPECT_NEAR(rig.transform().position().z, settled.z + 10, 0.01f);
 }
 
+TEST_F(KitWorld, WithoutATargetTheRigFollowsWhicheverPlayerIsActive) {
+  ThirdPersonCamera& rig = world.createObject("Camera").addComponent<ThirdPersonCamera>();
+  rig.transform().setPosition({3, 3, 3});
+  world.frame();
+  EXPECT_TRUE(near(rig.transform().position(), {3, 3, 3})) << "with no player it stands still";
+
+  GameObject& runner = world.createObject("Runner");
+  runner.setTag("Player");
+  runner.transform().setPosition({0, 0, 10});
+  GameObject& swimmer = world.createObject("Swimmer");
+  swimmer.setTag("Player");
+  swimmer.transform().setPosition({20, 0, 0});
+  swimmer.setActive(false);
+  world.frame();
+  EXPECT_TRUE(near(rig.transform().position(), {0, 2, 5}));
+
+  runner.setActive(false);
+  swimmer.setActive(true);
+  world.frame();
+  EXPECT_TRUE(near(rig.transform().position(), {20, 2, -5}));
+}
+
 }  // namespace
