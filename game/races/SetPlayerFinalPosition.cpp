@@ -1,0 +1,21 @@
+#include "game/races/SetPlayerFinalPosition.h"
+
+#include "game/bicycle/SceneLookup.h"
+#include "game/races/FinishingOrder.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+
+void stopAnimation(const platform::GameObject& figure) {
+  bicycle_lookup::component<platform::Animator>(figure, "Animator").setEnabled(false);
+}
+
+}  // namespace
+
+// The count of arrivals picks the figure that stops, not which opponent arrived.
+void SetPlayerFinalPosition::onTriggerEntered(platform::Collider& other) {
+  if (!finishing_order::arrive(*this, other.gameObject())) return;
+  if (number == 2) stopAnimation(*opp1);
+  if (number == 3) stopAnimation(*opp2);
+}
