@@ -129,6 +129,9 @@ public:
 
 private:
   struct JavelinRating;
+  struct FootRace;
+  struct SwimmingRace;
+  struct FightStart;
 
   // The level object and start object of a level index: 0 and 3 swap places.
   static int levelObjectIndex(int level);
@@ -142,4 +145,8 @@ private:
   void grantExtraTime();
   // The script the three throws share, from the run-up to the outcome.
   platform::Sequence throwJavelin(const JavelinRating& rating);
+  // The scripts that the start sequences of one kind share.
+  platform::Sequence raceOnFoot(const FootRace& race);
+  platform::Sequence swimmingRace(const SwimmingRace& race);
+  platform::Sequence fightStart(const FightStart& fight);
 };

@@ -2,14 +2,16 @@
 // throw sequences that it starts.
 #include <vector>
 
+#include "game/bicycle/SceneLookup.h"
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/shell/SavedProgress.h"
 #include "platform/animation/Animator.h"
-#include "platform/core/Fault.h"
 #include "platform/core/Log.h"
+#include "platform/kit/PathFollower.h"
 
 // What sets one throw apart from the other two.
 struct GameplayScript_Handler::JavelinRating {
+  bool stopsRunUp;  // at the flight; the other throws leave the thrower running
   double flightTime;
   Object GameplayScript_Handler::*landed;
   Object GameplayScript_Handler::*banner;
@@ -29,10 +31,12 @@ using G = GameplayScript_Handler;
 constexpr double kGoodFrom = 1.35;
 constexpr double kExcellentFrom = 2.55;
 
-platform::Animator& animatorOf(const platform::GameObject& figure, const char* field) {
-  platform::Animator* animator = figure.getComponent<platform::Animator>();
-  if (!animator) throw platform::Fault(field, "no Animator");
-  return *animator;
+platform::Animator& animatorOf(const platform::GameObject& figure) {
+  return bicycle_lookup::component<platform::Animator>(figure, "Animator");
+}
+
+platform::PathFollower& runUpOf(const platform::GameObject& thrower) {
+  return bicycle_lookup::component<platform::PathFollower>(thrower, "PathFollower");
 }
 
 }  // namespace
@@ -51,35 +55,35 @@ void GameplayScript_Handler::JavelinStick() {
 }
 
 platform::Sequence GameplayScript_Handler::Level3CsOn() {
-  static const JavelinRating excellentThrow{9, &G::lastJav1, &G::excellent, &G::greenPanel, true, {"yrs throwing javelin 1 "}};
+  static const JavelinRating excellentThrow{true, 9, &G::lastJav1, &G::excellent, &G::greenPanel, true, {"yrs throwing javelin 1 "}};
   return throwJavelin(excellentThrow);
 }
 
 platform::Sequence GameplayScript_Handler::Level3CsOn1() {
   static const JavelinRating goodThrow{
-      9, &G::lastJav2, &G::good, &G::greenPanel, true, {"Came Here After 3 Win", "yrs throwing javelin 2"}};
+      false, 9, &G::lastJav2, &G::good, &G::greenPanel, true, {"Came Here After 3 Win", "yrs throwing javelin 2"}};
   return throwJavelin(goodThrow);
 }
 
 platform::Sequence GameplayScript_Handler::Level3CsOn2() {
   static const JavelinRating missedThrow{
-      6, &G::lastJav3, &G::missed, &G::redPanel, false, {"Came Here After 3 Win", "yrs throwing javelin 3"}};
+      false, 6, &G::lastJav3, &G::missed, &G::redPanel, false, {"Came Here After 3 Win", "yrs throwing javelin 3"}};
   return throwJavelin(missedThrow);
 }
 
 platform::Sequence GameplayScript_Handler::throwJavelin(const JavelinRating& rating) {
   co_await platform::wait(0.2);
-  // TODO: the run-up also enables the thrower's path follower here (and the excellent throw
-  // disables it at the flight), once the kit's path follower is in.
-  animatorOf(*jevPalyer, "jevPalyer").play("run");
+  runUpOf(*jevPalyer).setEnabled(true);
+  animatorOf(*jevPalyer).play("run");
   co_await platform::wait(4);
-  animatorOf(*jevPalyer, "jevPalyer").play("throw");
+  animatorOf(*jevPalyer).play("throw");
   co_await platform::wait(1);
   handJav->setActive(false);
   co_await platform::wait(1);
   cutSceneCam->setActive(false);
   startCam->setActive(false);
   splashCam->setActive(true);
+  if (rating.stopsRunUp) runUpOf(*jevPalyer).setEnabled(false);
   co_await platform::wait(rating.flightTime);
   cutSceneCam->setActive(true);
   dummyJav->setActive(true);

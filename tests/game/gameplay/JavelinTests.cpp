@@ -85,6 +85,34 @@ TEST_F(Javelin, ThereIsOneThrowAScene) {
   EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent"), 1);
 }
 
+struct RunUpCase {
+  float value;
+  bool stops;  // at the flight
+};
+void PrintTo(const RunUpCase& c, std::ostream* os) { *os << c.value; }
+
+class JavelinRunUp : public Javelin, public ::testing::WithParamInterface<RunUpCase> {};
+
+TEST_P(JavelinRunUp, TheRunUpMovesTheThrowerAndOnlyTheExcellentThrowStopsItAtTheFlight) {
+  const platform::Transform& thrower = run.object("Levels/Level3/Thrower").transform();
+  float from = thrower.position().z;
+  long press = throwAt(GetParam().value);
+  run.frames(static_cast<int>(frames(0.1)));
+  EXPECT_EQ(thrower.position().z, from) << "it stands until the run-up";
+  run.frames(static_cast<int>(frames(6.2 - 0.1)) - 1);
+  float atFlight = thrower.position().z;
+  EXPECT_GT(atFlight, from + 5);
+  run.frames(static_cast<int>(frames(2)));
+  if (GetParam().stops)
+    EXPECT_NEAR(thrower.position().z, atFlight, 0.1f);
+  else
+    EXPECT_GT(thrower.position().z, atFlight + 3);
+  EXPECT_GE(press, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, JavelinRunUp, ::testing::Values(RunUpCase{2.8f, true}, RunUpCase{2.0f, false}, RunUpCase{1.0f, false}),
+                         [](const auto& c) { return c.param.stops ? std::string("Excellent") : "At" + std::to_string(int(c.param.value)); });
+
 struct BandCase {
   float value;
   const Rating* rating;
