@@ -1,9 +1,111 @@
 #include "app/check/ContentCheck.h"
 
-#include <stdexcept>
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "app/Runner.h"
+#include "app/check/SceneChecker.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/World.h"
 
 namespace app {
 
-int checkContent(const std::filesystem::path&, std::ostream&) { throw std::runtime_error("check: not built yet"); }
+namespace fs = std::filesystem;
+using platform::Json;
+
+namespace {
+
+// Scene and level files are "<name>.json"; assets beside them are "<name>.<kind>.json".
+std::vector<std::string> filesIn(const fs::path& assets, const std::string& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(assets / folder, ec))
+    if (e.is_regular_file() && e.path().extension() == ".json" && e.path().stem().extension().empty())
+      out.push_back(folder + "/" + e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A level on its own has no gameplay scene around it: references and listeners that leave the
+// file (absolute paths) are dropped, so that only what is wrong inside the file remains.
+void detachFromHost(Json& j) {
+  auto outside = [](const Json& v) { return v.is_string() && v.get<std::string>().rfind('/', 0) == 0; };
+  if (j.is_object()) {
+    if (j.contains("fields") && j["fields"].is_object())
+      for (auto& [key, value] : j["fields"].items()) {
+        if (outside(value)) value = nullptr;
+        if (!value.is_array()) continue;
+        for (Json& e : value)
+          if (outside(e)) e = nullptr;
+        Json kept = Json::array();
+        for (Json& e : value)
+          if (!(e.is_object() && e.contains("target") && outside(e["target"]))) kept.push_back(e);
+        value = kept;
+      }
+    for (auto& [key, value] : j.items())
+      if (key != "fields") detachFromHost(value);
+  } else if (j.is_array()) {
+    for (Json& e : j) detachFromHost(e);
+  }
+}
+
+class Loader {
+public:
+  explicit Loader(const fs::path& assets) : assets_(assets) {
+    registerAllTypes(platform::Registry::global());
+    registerPlatformTypes(platformTypes_);
+  }
+
+  // Loads a scene with its includes and checks every rule.
+  void scene(const std::string& file, std::vector<Violation>& out) {
+    platform::World world;
+    world.setAssetRoot(assets_);
+    try {
+      auto roots = platform::buildScene(world, file);
+      for (Violation& v : SceneChecker(platform::Registry::global(), platformTypes_).check(roots)) out.push_back(std::move(v));
+    } catch (const std::exception& e) {
+      out.push_back({"", "", "", "", e.what()});
+    }
+  }
+
+  // Loads a level file by itself; only errors inside the file count.
+  void level(const std::string& file, std::vector<Violation>& out) {
+    platform::World world;
+    world.setAssetRoot(assets_);
+    try {
+      std::ifstream in(assets_ / file, std::ios::binary);
+      Json j = Json::parse(in, nullptr, false);
+      if (j.is_discarded()) {
+        platform::buildScene(world, file);  // reads it again to name the broken line
+        return;
+      }
+      detachFromHost(j);
+      platform::buildScene(world, j, file);
+    } catch (const std::exception& e) {
+      out.push_back({"", "", "", "", e.what()});
+    }
+  }
+
+private:
+  fs::path assets_;
+  platform::Registry platformTypes_;
+};
+
+}  // namespace
+
+int checkContent(const fs::path& assets, std::ostream& out) {
+  if (!fs::is_directory(assets)) throw std::invalid_argument("check: '" + assets.string() + "' is not a folder");
+  Loader loader(assets);
+  std::vector<Violation> found;
+  for (const char* folder : {"scenes", "scenes/tests"})
+    for (const std::string& file : filesIn(assets, folder)) loader.scene(file, found);
+  for (const std::string& file : filesIn(assets, "levels")) loader.level(file, found);
+  std::set<std::string> written;
+  for (const Violation& v : found)
+    if (written.insert(v.describe()).second) out << v.describe() << '\n';
+  out << written.size() << (written.size() == 1 ? " violation\n" : " violations\n");
+  return static_cast<int>(written.size());
+}
 
 }  // namespace app

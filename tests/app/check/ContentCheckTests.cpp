@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/check/ContentCheck.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct CheckResult {
+  int count;
+  std::string report;
+};
+
+CheckResult check(const fs::path& assets) {
+  std::ostringstream out;
+  int n = app::checkContent(assets, out);
+  return {n, out.str()};
+}
+
+// Lines of the report that contain every one of `parts`; test scenes left out unless asked for.
+std::vector<std::string> linesWith(const std::string& report, const std::vector<std::string>& parts) {
+  std::vector<std::string> found;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("scenes/tests/", 0) == 0 && parts.front().find("scenes/tests/") == std::string::npos) continue;
+    bool all = true;
+    for (const auto& p : parts) all = all && line.find(p) != std::string::npos;
+    if (all) found.push_back(line);
+  }
+  return found;
+}
+
+json readJson(const fs::path& file) { return json::parse(std::ifstream(file)); }
+void writeJson(const fs::path& file, const json& j) { std::ofstream(file, std::ios::trunc) << j.dump(1); }
+
+// A copy of the shipped asset folder to break.
+class BrokenCopy : public ::testing::Test {
+protected:
+  void SetUp() override { fs::copy(SCHOOLYARD_SHIPPED_ASSETS, dir.path(), fs::copy_options::recursive); }
+  fs::path at(const std::string& relative) const { return dir.path() / relative; }
+  testing_support::TempDir dir;
+};
+
+json* findObject(json& objects, const std::string& name) {
+  for (json& o : objects) {
+    if (o.value("name", "") == name) return &o;
+    if (o.contains("children"))
+      if (json* found = findObject(o["children"], name)) return found;
+  }
+  return nullptr;
+}
+
+json& fieldsOf(json& object, const std::string& type) {
+  for (json& c : object["components"])
+    if (c["type"] == type) return c["fields"];
+  throw std::runtime_error("no component " + type);
+}
+
+}  // namespace
+
+// The shipped content is still growing: the rules whose content is complete must hold already in
+// the scenes of the build list and their levels.
+TEST(ShippedContent, LoadsAndKeepsTheCompletedContracts) {
+  CheckResult r = check(SCHOOLYARD_SHIPPED_ASSETS);
+  EXPECT_GE(r.count, 0);
+  EXPECT_NE(r.report.find(std::to_string(r.count) + " violation"), std::string::npos) << r.report;
+  for (const char* broken : {"malformed JSON", "unknown component type", "dangling", "cannot read"})
+    EXPECT_TRUE(linesWith(r.report, {broken}).empty()) << r.report;
+  EXPECT_TRUE(linesWith(r.report, {"component GameplayScript_Handler", "entries"}).empty()) << r.report;
+  EXPECT_TRUE(linesWith(r.report, {"component StoreScriptHandler"}).empty()) << r.report;
+  EXPECT_TRUE(linesWith(r.report, {"component SelectionStoreHandler", "entries"}).empty()) << r.report;
+  EXPECT_TRUE(linesWith(r.report, {"field jevPalyer"}).empty()) << r.report;
+  EXPECT_TRUE(linesWith(r.report, {"without a RectTransform"}).empty()) << r.report;
+}
+
+TEST_F(BrokenCopy, UnsetReferenceInALevelIsReportedAgainstTheLevelFile) {
+  json level = readJson(at("levels/Level5.json"));
+  fieldsOf(*findObject(level["objects"], "Level5"), "LevelModel_Handler").erase("timerScript");
+  writeJson(at("levels/Level5.json"), level);
+
+  CheckResult r = check(dir.path());
+  EXPECT_EQ(linesWith(r.report, {"levels/Level5.json: object 'Levels/Level5': component LevelModel_Handler: field "
+                                 "timerScript: required reference is not set"})
+                .size(),
+            1u)
+      << r.report;
+  EXPECT_GT(r.count, 0);
+}
+
+TEST_F(BrokenCopy, StateMissingFromTheControllerOfAPlayedFigure) {
+  std::ifstream in(at("animators/thrower.controller.json"));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t p; (p = text.find("\"throw\"")) != std::string::npos;) text.replace(p, 7, "\"Throw\"");
+  std::ofstream(at("animators/thrower.controller.json"), std::ios::trunc) << text;
+
+  CheckResult r = check(dir.path());
+  EXPECT_EQ(linesWith(r.report, {"scenes/Gameplay.json: object 'GameController': component GameplayScript_Handler: "
+                                 "field jevPalyer:",
+                                 "has no state \"throw\""})
+                .size(),
+            1u)
+      << r.report;
+}
+
+TEST_F(BrokenCopy, AShortListIsReportedWithItsCount) {
+  json scene = readJson(at("scenes/Gameplay.json"));
+  fieldsOf(*findObject(scene["objects"], "GameController"), "GameplayScript_Handler")["cutScenes"].erase(9);
+  writeJson(at("scenes/Gameplay.json"), scene);
+
+  CheckResult r = check(dir.path());
+  EXPECT_EQ(linesWith(r.report, {"object 'GameController'", "field cutScenes: holds 9 entries, needs 10"}).size(), 1u)
+      << r.report;
+}
+
+TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
+  struct Case {
+    std::string file, text, expected;
+  };
+  const std::vector<Case> cases{
+      {"levels/Level2.json", "{\"objects\": [ {\"name\": ", "levels/Level2.json: line 1: malformed JSON"},
+      {"levels/Level6.json", R"({"objects": [{"name": "Level6", "components": [{"type": "NoSuchType"}]}]})",
+       "levels/Level6.json: object 'Level6': component NoSuchType: unknown component type"},
+      {"scenes/tests/Broken.json", R"({"objects": [{"name": "A", "bogus": 1}]})",
+       "scenes/tests/Broken.json: object 'A': unknown key 'bogus'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing_support::TempDir copy;
+    fs::copy(SCHOOLYARD_SHIPPED_ASSETS, copy.path(), fs::copy_options::recursive);
+    std::ofstream(copy.path() / c.file, std::ios::trunc) << c.text;
+    CheckResult r = check(copy.path());
+    EXPECT_FALSE(linesWith(r.report, {c.expected}).empty()) << r.report;
+    EXPECT_GT(r.count, 0);
+  }
+}
+
+TEST(ContentCheck, AFolderThatIsMissingIsABadArgument) {
+  std::ostringstream out;
+  EXPECT_THROW(app::checkContent("/nonexistent/assets", out), std::invalid_argument);
+}
