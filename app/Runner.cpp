@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "game/GameTypes.h"
 #include "platform/animation/Animation.h"
@@ -67,17 +68,21 @@ std::filesystem::path assetDir() {
   return SCHOOLYARD_SOURCE_ASSETS;
 }
 
-namespace {
-
-void registerTypes(platform::Registry& r) {
+void registerPlatformTypes(platform::Registry& r) {
   platform::registerCoreTypes(r);
   platform::registerUiTypes(r);
   platform::registerAudioTypes(r);
   platform::registerPhysicsTypes(r);
   platform::registerAnimationTypes(r);
   platform::registerKitTypes(r);
+}
+
+void registerAllTypes(platform::Registry& r) {
+  registerPlatformTypes(r);
   registerGameTypes(r);
 }
+
+namespace {
 
 void applyPreset(platform::PrefsStore& store, const Preset& p) {
   if (p.type == "int")
@@ -92,7 +97,7 @@ void applyPreset(platform::PrefsStore& store, const Preset& p) {
 
 HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
   if (o.input) script_ = readInputScript(*o.input);
-  registerTypes(platform::Registry::global());
+  registerAllTypes(platform::Registry::global());
   world_.setFps(o.fps);
   world_.random().seed(o.seed);
   world_.setAssetRoot(o.assets);
@@ -161,6 +166,7 @@ void HeadlessGame::run(double seconds) {
 void HeadlessGame::applyDue() {
   constexpr double kSlack = 1e-9;
   while (next_ < script_.size() && script_[next_].at <= world_.time().realtime() + kSlack) apply(script_[next_++]);
+  for (const InputAction& action : std::exchange(injected_, {})) apply(action);
 }
 
 void HeadlessGame::refuse(const std::string& path, const std::string& reason) {

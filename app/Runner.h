@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/InputScript.h"
@@ -22,6 +23,11 @@ Preset parsePreset(const std::string& text);
 std::filesystem::path defaultProfileDir();
 // The asset folder: $SCHOOLYARD_ASSETS, else the one beside the sources this was built from.
 std::filesystem::path assetDir();
+
+// Registers the platform's and the kit's component types.
+void registerPlatformTypes(platform::Registry& registry);
+// Registers those and the game's component types.
+void registerAllTypes(platform::Registry& registry);
 
 struct RunOptions {
   std::filesystem::path profile = defaultProfileDir();
@@ -45,11 +51,15 @@ public:
   ~HeadlessGame();
 
   platform::World& world() { return world_; }
+  const platform::World& world() const { return world_; }
   // Runs one frame, applying the script's actions that are due at its start.
   void frame();
   // Runs frames until `seconds` of real time have passed or the game asked to quit.
   void run(double seconds);
   bool quitRequested() const;
+  // Applies `action` at the start of the next frame, after the script's actions due then, and
+  // traces it as the script's own (the built-in player's input goes this way).
+  void inject(InputAction action) { injected_.push_back(std::move(action)); }
 
 private:
   void applyDue();
@@ -60,6 +70,7 @@ private:
   platform::World world_;
   std::vector<InputAction> script_;
   std::size_t next_ = 0;
+  std::vector<InputAction> injected_;
 };
 
 }  // namespace app

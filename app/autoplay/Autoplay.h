@@ -10,15 +10,19 @@
 namespace app {
 
 struct AutoplayOptions {
-  std::filesystem::path profile;
+  std::filesystem::path profile;  // empty: a fresh temporary folder, removed afterwards
   std::filesystem::path assets = assetDir();
   std::uint32_t seed = 1;
   double fps = 60;
   std::optional<std::string> trace;  // a file, or "-" for standard output
+  // The levels to play, in order: the menu starts the first, "next" each one after it.
+  int firstLevel = 0;
+  int lastLevel = 9;
 };
 
-// Plays the whole game from the profile's state through a person's input only; writes one line a
-// level and a closing summary to `out`. Returns 0 when every level was won.
+// Plays the game from the profile's state through a person's input only; writes one line a level
+// and a closing summary to `out`. Returns 0 when every level was won. Options out of range throw
+// std::invalid_argument naming the option.
 int autoplay(const AutoplayOptions& options, std::ostream& out);
 
 }  // namespace app

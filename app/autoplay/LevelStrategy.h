@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+namespace app::autoplayer {
+
+class Driver;
+
+enum class Goal { Win, Lose };
+
+// How the built-in player plays one level. A strategy reads the scene as a person would and plays
+// only through the driver's input; it returns once the complete or the failed screen is shown, or
+// when its own time limit has passed.
+class LevelStrategy {
+public:
+  virtual ~LevelStrategy() = default;
+  // One attempt at the level, toward `goal`. Only the level lost on purpose is asked to lose.
+  virtual void play(Driver& driver, Goal goal) = 0;
+};
+
+// Waits up to `limit` seconds for the complete or the failed screen; whether one showed.
+bool waitForOutcome(Driver& driver, double limit);
+
+}  // namespace app::autoplayer

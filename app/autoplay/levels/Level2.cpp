@@ -1,0 +1,41 @@
+// Level 2, the javelin throw: wait for the throw button, watch the throw slider swing and press
+// when it reads in the band that gives the wanted throw.
+#include "app/autoplay/Driver.h"
+#include "app/autoplay/ScenePaths.h"
+#include "app/autoplay/levels/Levels.h"
+
+namespace app::autoplayer {
+
+namespace {
+
+// The meter rates up to 1.3 as missed, 1.4 to 2.5 as good and from 2.6 as excellent. The player
+// presses well inside a band, so a frame's step of the meter never carries it over an edge.
+bool winningReading(float v) { return (v >= 1.6f && v <= 2.3f) || v >= 2.8f; }
+bool losingReading(float v) { return v >= 0.2f && v <= 1.1f; }
+
+// The button shows after the loading cover; one swing of the slider takes 3 s; a throw's
+// sequence runs about 25 s before its screen.
+constexpr double kButtonLimit = 60;
+constexpr double kSwingLimit = 10;
+constexpr double kThrowLimit = 40;
+
+class Level2 : public LevelStrategy {
+public:
+  void play(Driver& d, Goal goal) override {
+    if (!d.runUntil([&d] { return d.shown(paths::kThrowButton); }, kButtonLimit)) return;
+    auto wanted = goal == Goal::Win ? &winningReading : &losingReading;
+    auto readsWanted = [&d, wanted] {
+      auto value = d.sliderValue(paths::kThrowSlider);
+      return value && wanted(*value);
+    };
+    if (!readsWanted() && !d.runUntil(readsWanted, kSwingLimit)) return;
+    d.tap(paths::kThrowButton);
+    waitForOutcome(d, kThrowLimit);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<LevelStrategy> makeLevel2() { return std::make_unique<Level2>(); }
+
+}  // namespace app::autoplayer
