@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
   autoplayCmd->add_option("--seed", play.seed, "Seed of the game's random numbers");
   autoplayCmd->add_option("--fps", play.fps, "Frames per second")->check(CLI::PositiveNumber);
   autoplayCmd->add_option("--trace", playTrace, "Write the run's trace to FILE ('-' for standard output)");
+  autoplayCmd->add_option("--first", play.firstLevel, "Level index to start at (0..9)");
+  autoplayCmd->add_option("--last", play.lastLevel, "Level index to stop after (0..9)");
 
   std::string checkDir;
   CLI::App* checkCmd = cli.add_subcommand("check", "Verify the scene and level files against what the code expects.");

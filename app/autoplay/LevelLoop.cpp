@@ -28,8 +28,7 @@ RunResult LevelLoop::play(int first, int last) {
     try {
       if (level > first) reloadFrom(paths::kNext, paths::kCompleteScreen);
       levelStart = d_.now();
-      auto strategy = strategyFor(level);
-      why = strategy ? playLevel(level, *strategy) : fmt::format("no strategy for level {}", level);
+      why = playLevel(level, *strategyFor(level));
     } catch (const std::runtime_error& e) {
       why = e.what();
     }

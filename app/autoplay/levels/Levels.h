@@ -4,14 +4,21 @@
 #include "app/autoplay/LevelStrategy.h"
 #include "game/shell/SavedProgress.h"
 
-// One strategy a level index. To add one: write levels/LevelN.cpp with its make function, declare
-// it here, list it in strategyFor (Levels.cpp) and in the folder's CMakeLists.txt.
+// One strategy a level index, in levels/LevelN.cpp for level index N.
 namespace app::autoplayer {
 
-// The strategy for `level` (0..9), or null while that level has none. std::out_of_range for any
-// other index.
+// The strategy for `level` (0..9); std::out_of_range for any other index.
 std::unique_ptr<LevelStrategy> strategyFor(int level);
 
+std::unique_ptr<LevelStrategy> makeLevel0();
+std::unique_ptr<LevelStrategy> makeLevel1();
 std::unique_ptr<LevelStrategy> makeLevel2();
+std::unique_ptr<LevelStrategy> makeLevel3();
+std::unique_ptr<LevelStrategy> makeLevel4();
+std::unique_ptr<LevelStrategy> makeLevel5();
+std::unique_ptr<LevelStrategy> makeLevel6();
+std::unique_ptr<LevelStrategy> makeLevel7();
+std::unique_ptr<LevelStrategy> makeLevel8();
+std::unique_ptr<LevelStrategy> makeLevel9();
 
 }  // namespace app::autoplayer
