@@ -23,13 +23,13 @@ struct Paper {
   const char* panel;
 };
 void PrintTo(const Paper& p, std::ostream* os) { *os << p.panel; }
-const Paper kMaths{"Levels/Level1/MathsExam", "Canvas/MathsPaper"};
-const Paper kEnglish{"Levels/Level1/EnglishExam", "Canvas/EnglishPaper"};
+const Paper kMaths{"Levels/Level2/MathsExam", "Canvas/MathsPaper"};
+const Paper kEnglish{"Levels/Level2/EnglishExam", "Canvas/EnglishPaper"};
 
 // The exam's host level (level index 3) after its loading cover, with a paper open as the level's
 // trigger sequence opens it: the setting and the paper shown.
 struct ExamRun {
-  explicit ExamRun(const Paper& open) : paper(open), run(2, {app::parsePreset("SelectedLevel=int:3")}) {
+  explicit ExamRun(const Paper& open) : paper(open), run(2, {app::parsePreset("SelectedLevel=int:1")}) {
     run.until(3.5);
     run.object(paper.setting).setActive(true);
     run.object(paper.panel).setActive(true);
