@@ -98,8 +98,8 @@ int checkContent(const fs::path& assets, std::ostream& out) {
   if (!fs::is_directory(assets)) throw std::invalid_argument("check: '" + assets.string() + "' is not a folder");
   Loader loader(assets);
   std::vector<Violation> found;
-  for (const char* folder : {"scenes", "scenes/tests"})
-    for (const std::string& file : filesIn(assets, folder)) loader.scene(file, found);
+  // scenes/tests holds the fixtures of the tests, which load them themselves; they are not shipped.
+  for (const std::string& file : filesIn(assets, "scenes")) loader.scene(file, found);
   for (const std::string& file : filesIn(assets, "levels")) loader.level(file, found);
   std::set<std::string> written;
   for (const Violation& v : found)

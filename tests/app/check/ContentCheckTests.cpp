@@ -23,12 +23,11 @@ CheckResult check(const fs::path& assets) {
   return {n, out.str()};
 }
 
-// Lines of the report that contain every one of `parts`; test scenes left out unless asked for.
+// Lines of the report that contain every one of `parts`.
 std::vector<std::string> linesWith(const std::string& report, const std::vector<std::string>& parts) {
   std::vector<std::string> found;
   std::istringstream in(report);
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("scenes/tests/", 0) == 0 && parts.front().find("scenes/tests/") == std::string::npos) continue;
     bool all = true;
     for (const auto& p : parts) all = all && line.find(p) != std::string::npos;
     if (all) found.push_back(line);
@@ -64,19 +63,10 @@ json& fieldsOf(json& object, const std::string& type) {
 
 }  // namespace
 
-// The shipped content is still growing: the rules whose content is complete must hold already in
-// the scenes of the build list and their levels.
-TEST(ShippedContent, LoadsAndKeepsTheCompletedContracts) {
+TEST(ShippedContent, HasNoViolation) {
   CheckResult r = check(SCHOOLYARD_SHIPPED_ASSETS);
-  EXPECT_GE(r.count, 0);
-  EXPECT_NE(r.report.find(std::to_string(r.count) + " violation"), std::string::npos) << r.report;
-  for (const char* broken : {"malformed JSON", "unknown component type", "dangling", "cannot read"})
-    EXPECT_TRUE(linesWith(r.report, {broken}).empty()) << r.report;
-  EXPECT_TRUE(linesWith(r.report, {"component GameplayScript_Handler", "entries"}).empty()) << r.report;
-  EXPECT_TRUE(linesWith(r.report, {"component StoreScriptHandler"}).empty()) << r.report;
-  EXPECT_TRUE(linesWith(r.report, {"component SelectionStoreHandler", "entries"}).empty()) << r.report;
-  EXPECT_TRUE(linesWith(r.report, {"field jevPalyer"}).empty()) << r.report;
-  EXPECT_TRUE(linesWith(r.report, {"without a RectTransform"}).empty()) << r.report;
+  EXPECT_EQ(r.count, 0) << r.report;
+  EXPECT_NE(r.report.find("0 violations"), std::string::npos) << r.report;
 }
 
 TEST_F(BrokenCopy, UnsetReferenceInALevelIsReportedAgainstTheLevelFile) {
@@ -126,8 +116,8 @@ TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
       {"levels/Level2.json", "{\"objects\": [ {\"name\": ", "levels/Level2.json: line 1: malformed JSON"},
       {"levels/Level6.json", R"({"objects": [{"name": "Level6", "components": [{"type": "NoSuchType"}]}]})",
        "levels/Level6.json: object 'Level6': component NoSuchType: unknown component type"},
-      {"scenes/tests/Broken.json", R"({"objects": [{"name": "A", "bogus": 1}]})",
-       "scenes/tests/Broken.json: object 'A': unknown key 'bogus'"},
+      {"scenes/Broken.json", R"({"objects": [{"name": "A", "bogus": 1}]})",
+       "scenes/Broken.json: object 'A': unknown key 'bogus'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
