@@ -146,6 +146,12 @@ const TypeInfo* Registry::find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
+std::vector<std::string> Registry::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, info] : byName_) out.push_back(name);
+  return out;
+}
+
 void Registry::prepare(Component& component) const {
   if (const TypeInfo* t = find(typeid(component)))
     for (const auto& f : t->fields) f.bind(component);

@@ -358,6 +358,8 @@ public:
 
   const TypeInfo* find(std::string_view name) const;
   const TypeInfo* find(std::type_index type) const;
+  // The registered type names, sorted.
+  std::vector<std::string> names() const;
   // Names the references in a component's fields after their fields, for fault reports.
   void prepare(Component& component) const;
   // A deep copy of `original`'s subtree with every registered field copied; references into the

@@ -134,3 +134,4 @@ TEST(ContentCheck, AFolderThatIsMissingIsABadArgument) {
   std::ostringstream out;
   EXPECT_THROW(app::checkContent("/nonexistent/assets", out), std::invalid_argument);
 }
+
