@@ -1,18 +1,19 @@
-// Level 7, a swimming race.
-#include "app/autoplay/Driver.h"
+// Level 7, the swimming final: played as level 4's race (see Level4.cpp), in the Level8 pool.
+#include <string>
+
 #include "app/autoplay/levels/Levels.h"
 
 namespace app::autoplayer {
 
+std::unique_ptr<LevelStrategy> makeSwimRace(const std::string& levelObject, const std::string& swimmer);
+
 namespace {
 
-class Level7 : public LevelStrategy {
-public:
-  void play(Driver& d, Goal) override { waitForOutcome(d, 300); }
-};
+constexpr const char* kLevel8 = "Levels/Level8";
+constexpr const char* kLevel8Swimmer = "swim2MainPlayer";
 
 }  // namespace
 
-std::unique_ptr<LevelStrategy> makeLevel7() { return std::make_unique<Level7>(); }
+std::unique_ptr<LevelStrategy> makeLevel7() { return makeSwimRace(kLevel8, kLevel8Swimmer); }
 
 }  // namespace app::autoplayer

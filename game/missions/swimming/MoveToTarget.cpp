@@ -1,5 +1,7 @@
 #include "game/missions/swimming/MoveToTarget.h"
 
+#include "platform/core/Fault.h"
+#include "platform/core/Format.h"
 #include "platform/core/Time.h"
 
 platform::Vec3 MoveToTarget::towards(const platform::Vec3& from, const platform::Vec3& to, float maxStep) {
@@ -10,6 +12,8 @@ platform::Vec3 MoveToTarget::towards(const platform::Vec3& from, const platform:
 }
 
 void MoveToTarget::onFrame() {
+  // A negative speed would carry the object away from its target without end.
+  if (speed < 0) throw platform::Fault("speed", "speed " + platform::formatNumber(speed) + " is negative");
   platform::Transform& self = transform();
   self.setPosition(towards(self.position(), target->position(), speed * time().delta()));
 }

@@ -6,7 +6,7 @@
 #include "platform/core/Transform.h"
 
 // Moves its object straight toward the target every frame, at most `speed` units a second,
-// stopping on the target.
+// stopping on the target. A negative speed is a fault naming the field; the object stays put.
 class MoveToTarget : public platform::Component {
 public:
   platform::Ref<platform::Transform> target;

@@ -94,6 +94,15 @@ TEST_F(Swimming, MoveToTargetStepsAtItsSpeedAndStopsOnTheTarget) {
   EXPECT_EQ(object("Still").transform().position(), Vec3(0, 0, 0));
 }
 
+TEST_F(Swimming, MoveToTargetWithANegativeSpeedStaysAndNamesTheField) {
+  open(R"([{"name": "Target", "position": [0, 0, 10]},
+    {"name": "Backwards", "components": [{"type": "MoveToTarget", "fields": {"target": "Target", "speed": -3}}]}])");
+  seconds(1);
+  EXPECT_EQ(object("Backwards").transform().position(), Vec3(0, 0, 0));
+  ASSERT_GT(faults(), 0);
+  EXPECT_NE(trace.matching("fault")[0].find("MoveToTarget speed"), std::string::npos) << trace.matching("fault")[0];
+}
+
 TEST(MoveToTargetStep, NeverOvershootsAndHandlesAZeroGap) {
   EXPECT_EQ(MoveToTarget::towards({0, 0, 0}, {3, 4, 0}, 10), Vec3(3, 4, 0));
   EXPECT_TRUE(near(MoveToTarget::towards({0, 0, 0}, {3, 4, 0}, 1), {0.6f, 0.8f, 0}));
