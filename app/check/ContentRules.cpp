@@ -54,8 +54,14 @@ std::vector<ComponentRule> makeRules() {
       {.type = "TrigerEvent", .exempt = {"control2", "spawnpoint"}, .tags = {"Player"}},
       {.type = "CameraHandlerForwinCutscenes", .exempt = {"WincutScenelevel2"}},
       {.type = "Level5wincutscene", .exempt = {"WincutScenelevel2"}},
-      {.type = "bicycle_code", .layers = {"Ground"}},
-      {.type = "pedalControls", .layers = {"Ground"}},
+      {.type = "bicycle_code", .exempt = {"ctrlHub", "outsideControls", "pedals", "linkToStunt"}, .layers = {"Ground"}},
+      {.type = "pedalControls", .exempt = {"linkToBike", "linkToRider", "ctrlHub", "outsideControls"}, .layers = {"Ground"}},
+      {.type = "biker_logic_animator", .exempt = {"myAnimator", "lookPoint", "bikeStatusCrashed", "ctrlHub", "outsideControls"}},
+      {.type = "camSwitcher", .exempt = {"currentCamera", "ctrlHub", "outsideControls"}},
+      {.type = "bike_sound", .exempt = {"linkToBike", "skidSound", "ctrlHub", "outsideControls"}},
+      {.type = "skidMarks", .exempt = {"linkToBike"}},
+      {.type = "skidMarksDestroy", .exempt = {"skidMat"}},
+      {.type = "mobileControls", .exempt = {"joystickImg", "joystickImgLeft", "ctrlHub", "outsideControls"}},
   };
 }
 

@@ -22,11 +22,16 @@ platform::Image& knobOf(const platform::Image& background) {
 
 }  // namespace
 
-void mobileControls::onStart() {
+void mobileControls::connect() {
   ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
   outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
   joystickImg = &knobOf(*bgImgJoyRight);
   joystickImgLeft = &knobOf(*bgImgJoyLeft);
+}
+
+controlHub& mobileControls::hub() {
+  if (!outsideControls) connect();
+  return *outsideControls;
 }
 
 // The point relative to the background's pivot, over its size: the right background's pivot sits
@@ -51,7 +56,7 @@ void mobileControls::placeKnob(const platform::Image& background, const platform
 void mobileControls::onPointerDrag(const platform::PointerEvent& event) {
   Vec2 p = event.position;
   float halfWidth = static_cast<float>(world().get<platform::Ui>().screenSize().width / 2);
-  controlHub& hub = *outsideControls;
+  controlHub& hub = this->hub();
   if (p.x > halfWidth && stickAt(*bgImgJoyRight, p, inputVector)) {
     placeKnob(*bgImgJoyRight, *joystickImg, inputVector);
     hub.Vertical = inputVector.z;
@@ -72,7 +77,7 @@ void mobileControls::onPointerDown(const platform::PointerEvent& event) {
 }
 
 void mobileControls::pressButton(const std::string& name) {
-  controlHub& hub = *outsideControls;
+  controlHub& hub = this->hub();
   if (name == "Button_X") hub.rearBrakeOn = true;
   if (name == "Button_R") hub.restartBike = true;
   if (name == "Button_Rf") hub.fullRestartBike = true;
@@ -80,10 +85,10 @@ void mobileControls::pressButton(const std::string& name) {
 }
 
 void mobileControls::onPointerUp(const platform::PointerEvent&) {
+  controlHub& hub = this->hub();
   inputVector = inputVectorLeft = Vec3(0, 0, 0);
   placeKnob(*bgImgJoyRight, *joystickImg, inputVector);
   placeKnob(*bgImgJoyLeft, *joystickImgLeft, inputVectorLeft);
-  controlHub& hub = *outsideControls;
   hub.rearBrakeOn = hub.restartBike = hub.fullRestartBike = hub.reverse = false;
   hub.Vertical = hub.Horizontal = hub.VerticalMassShift = hub.HorizontalMassShift = 0;
 }

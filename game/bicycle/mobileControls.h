@@ -24,7 +24,7 @@ public:
   // Left-stick drags count only this far up from the bottom of the screen, in pixels.
   static constexpr float kLeftStickTop = 170;
 
-  void onStart() override;
+  void onStart() override { connect(); }
   void onPointerDown(const platform::PointerEvent& event) override;
   void onPointerDrag(const platform::PointerEvent& event) override;
   void onPointerUp(const platform::PointerEvent& event) override;
@@ -32,6 +32,10 @@ public:
   static void describe(platform::TypeBuilder<mobileControls>& t);
 
 private:
+  // Finds the hub and the knobs. A press in the frame the joystick is first shown comes before its
+  // start, so the pointer handlers connect first too.
+  void connect();
+  controlHub& hub();
   // The stick vector of `background` at screen point p; false when the background has no area.
   static bool stickAt(const platform::Image& background, platform::Vec2 p, platform::Vec3& vector);
   static void placeKnob(const platform::Image& background, const platform::Image& knob, const platform::Vec3& vector);

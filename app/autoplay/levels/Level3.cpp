@@ -1,14 +1,119 @@
-// Level 3, the bicycle checkpoint ride.
+// Level 3, the bicycle checkpoint ride: once the bicycle controls show, hold the joystick's right
+// stick to pedal and steer toward the one gate that is shown, gate after gate, until the finish gate
+// has been ridden through.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
 #include "app/autoplay/Driver.h"
+#include "app/autoplay/ScenePaths.h"
 #include "app/autoplay/levels/Levels.h"
 
 namespace app::autoplayer {
 
 namespace {
 
+constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
+constexpr const char* kControls = "Canvas/CycleControl";
+constexpr const char* kMower = "Levels/Level1/Mower";
+constexpr const char* kFrontWheel = "Levels/Level1/rigid_bike/coll_front_wheel/wheel_front";
+constexpr const char* kRearWheel = "Levels/Level1/rigid_bike/coll_rear_wheel/wheel_rear";
+constexpr int kGates = 10;
+std::string gatePath(int i) { return fmt::format("Levels/Level1/Gates/Gate{}", i); }
+
+// The start cutscene runs about 35 s before the controls show; the ride itself about 40 s.
+constexpr double kLimit = 240;
+// The right stick on the 1280 x 720 screen: its centre, and how far from it a full push reaches.
+constexpr platform::Vec2 kStickCentre{1110, 160};
+constexpr float kStickReach = 130;
+// Forward on the stick, short of the top where full pedalling takes over; in a sharp turn the rider
+// eases off to keep the bicycle upright; pulled fully back it brakes.
+constexpr float kPedal = 0.85f;
+constexpr float kTurnPedal = 0.5f;
+constexpr float kBrake = -1;
+constexpr float kSharpTurnDegrees = 40;
+// The heading error, in degrees, at which the stick is held fully to one side.
+constexpr float kFullSteerDegrees = 30;
+// The rider brakes for the mower while it is this close and this far off straight ahead.
+constexpr float kYieldDistance = 9;
+constexpr float kYieldDegrees = 70;
+// The finger moves only when the stick should move by more than this many pixels.
+constexpr float kFingerStep = 4;
+
+constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+
+// The angle, in degrees, from `heading` to `wanted` on the ground (x right, z forward); positive
+// turns right.
+float turnTo(platform::Vec2 heading, platform::Vec2 wanted) {
+  float a = std::atan2(heading.x, heading.y), b = std::atan2(wanted.x, wanted.y);
+  float d = (b - a) * kDegrees;
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  return d;
+}
+
 class Level3 : public LevelStrategy {
 public:
-  void play(Driver& d, Goal) override { waitForOutcome(d, 300); }
+  void play(Driver& d, Goal) override {
+    d.runUntil(
+        [&] {
+          if (outcome(d)) return true;
+          ride(d);
+          return false;
+        },
+        kLimit);
+    letGo(d);
+  }
+
+private:
+  static bool outcome(const Driver& d) { return d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen); }
+
+  // One frame's riding: the stick toward the shown gate, pulled back while the mower crosses ahead.
+  void ride(Driver& d) {
+    if (d.shown(kObjectiveOk)) d.tap(kObjectiveOk);
+    std::optional<platform::Vec3> gate = shownGate(d);
+    auto front = d.position(kFrontWheel), rear = d.position(kRearWheel);
+    if (!d.shown(kControls) || !gate || !front || !rear) return letGo(d);
+    platform::Vec2 heading{front->x - rear->x, front->z - rear->z};
+    float error = turnTo(heading, {gate->x - front->x, gate->z - front->z});
+    if (mowerAhead(d, *front, heading)) return push(d, {0, kBrake});
+    float steer = std::clamp(error / kFullSteerDegrees, -1.0f, 1.0f);
+    push(d, {steer, std::abs(error) > kSharpTurnDegrees ? kTurnPedal : kPedal});
+  }
+
+  // Holds the right stick at `deflection` (x steers, y pedals or brakes), pressing it down first.
+  void push(Driver& d, platform::Vec2 deflection) {
+    platform::Vec2 at = kStickCentre + deflection * kStickReach;
+    if (finger_ && glm::length(at - *finger_) < kFingerStep) return;
+    d.pointer(finger_ ? "drag" : "down", at);
+    finger_ = at;
+  }
+
+  void letGo(Driver& d) {
+    if (!finger_) return;
+    d.pointer("up", *finger_);
+    finger_.reset();
+  }
+
+  // Whether the groundskeeper's mower is close in front of the bicycle.
+  static bool mowerAhead(const Driver& d, const platform::Vec3& front, platform::Vec2 heading) {
+    auto mower = d.position(kMower);
+    if (!mower) return false;
+    platform::Vec2 toMower{mower->x - front.x, mower->z - front.z};
+    return std::hypot(toMower.x, toMower.y) < kYieldDistance && std::abs(turnTo(heading, toMower)) < kYieldDegrees;
+  }
+
+  static std::optional<platform::Vec3> shownGate(const Driver& d) {
+    for (int i = 0; i < kGates; ++i)
+      if (auto at = d.position(gatePath(i))) return at;
+    return std::nullopt;
+  }
+
+  std::optional<platform::Vec2> finger_;  // where the finger holds the stick
 };
 
 }  // namespace

@@ -50,8 +50,9 @@ void GetChecksPoints::passLastGate() {
   world().get<platform::Device>().vibrate();
 }
 
+// From the fifth gate on: two gates passed within one frame must not carry the count past the test.
 void GetChecksPoints::onFrame() {
-  if (checkPoint != kGatesToPass || levelCompStarted_) return;
+  if (checkPoint < kGatesToPass || levelCompStarted_) return;
   levelCompStarted_ = true;
   startSequence(levelComp(), "levelComp");
 }

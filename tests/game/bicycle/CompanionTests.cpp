@@ -4,6 +4,8 @@
 #include "game/bicycle/keyboardControls.h"
 #include "game/bicycle/mobileControls.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Pointer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace bike_testing;
@@ -69,6 +71,18 @@ TEST_F(Joystick, ThePressOnTheStickSteersAndPedals) {
   EXPECT_NEAR(run.hub().Vertical, 0.5f, 1e-5f);
   EXPECT_NEAR(knob().x, 75, 1e-3f);
   EXPECT_NEAR(knob().y, 75, 1e-3f);
+}
+
+TEST_F(Joystick, APressInTheFrameItIsFirstShownReachesTheHub) {
+  // Shown in the frame of the press, it meets the press before its start.
+  auto& shownNow = run.object("Canvas").addComponent<mobileControls>();
+  shownNow.bgImgJoyRight = run.object("Canvas/CycleControls/Stick").getComponent<platform::Image>();
+  shownNow.bgImgJoyLeft = run.object("Canvas/CycleControls/StickLeft").getComponent<platform::Image>();
+  platform::PointerEvent press;
+  press.position = {1165, 265};
+  shownNow.onPointerDown(press);
+  EXPECT_NEAR(run.hub().Horizontal, 0.5f, 1e-5f);
+  EXPECT_NEAR(run.hub().Vertical, 0.5f, 1e-5f);
 }
 
 TEST_F(Joystick, TheLeftHalfShiftsWeightOnlyNearTheBottomAndLeavesTheRightStick) {

@@ -20,7 +20,7 @@ namespace {
 constexpr int kFps = 60;
 const std::string kComplete = "call levelFail_CompleteStatusEvent true";
 
-long frames(double seconds) { return static_cast<long>(seconds * kFps + 0.5); }
+int frames(double seconds) { return static_cast<int>(seconds * kFps + 0.5); }
 
 std::string gateTag(int position) { return position == 0 ? "CheckPoint" : "CheckPoint" + std::to_string(position); }
 
@@ -164,6 +164,19 @@ TEST_P(Riding, TheFifthGateCompletesTheLevelTwoSecondsLaterOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Riding, ::testing::Values(Ride{0, 4}, Ride{5, 9}));
+
+TEST(Completion, TwoGatesPassedWithinOneFrameStillCompleteOnce) {
+  Route route(4);
+  for (int g = 4; g < 8; ++g) {
+    route.meet(gateTag(g));
+    route.run.frames(1);
+  }
+  route.meet("CheckPoint8");
+  route.meet("CheckPoint9");
+  ASSERT_EQ(route.rider->checkPoint, 6) << "no frame saw the count at five";
+  route.run.until(route.run.world().time().realtime() + 3);
+  EXPECT_EQ(route.run.count(kComplete), 1);
+}
 
 // A move-back volume with its two markers and sign, and a way to enter it.
 struct MoveBack {
