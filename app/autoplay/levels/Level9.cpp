@@ -1,18 +1,20 @@
-// Level 9, a foot race after the changing rooms.
-#include "app/autoplay/Driver.h"
+// Level 9, the final race after the changing rooms: the intro figure walks through the changing
+// rooms by itself; the race is played as level 0's (see Level0.cpp), on the Level10 track.
+#include <string>
+
 #include "app/autoplay/levels/Levels.h"
 
 namespace app::autoplayer {
 
+std::unique_ptr<LevelStrategy> makeFootRace(const std::string& levelObject, const std::string& runner);
+
 namespace {
 
-class Level9 : public LevelStrategy {
-public:
-  void play(Driver& d, Goal) override { waitForOutcome(d, 300); }
-};
+constexpr const char* kLevel10 = "Levels/Level10";
+constexpr const char* kLevel10Runner = "race2MainPlayer";
 
 }  // namespace
 
-std::unique_ptr<LevelStrategy> makeLevel9() { return std::make_unique<Level9>(); }
+std::unique_ptr<LevelStrategy> makeLevel9() { return makeFootRace(kLevel10, kLevel10Runner); }
 
 }  // namespace app::autoplayer
