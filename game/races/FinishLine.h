@@ -30,8 +30,9 @@ template <class Line>
 using Outcome = std::pair<platform::Sequence (Line::*)(), const char*>;
 
 // Ranks the player by the opponents already in: none ahead wins, one ahead comes second (both show
-// the winner banner), two to five ahead lose at once with the loser banner, the red overlay and a
-// vibration. Any other count starts nothing.
+// the winner banner), two or more ahead lose at once with the loser banner, the red overlay and a
+// vibration. Every count ends the race, so a crowded field never leaves the player without an
+// outcome.
 template <class Line>
 void rankPlayer(Line& line, Outcome<Line> first, Outcome<Line> second, Outcome<Line> lost) {
   const int ahead = line.positioncount;
@@ -39,7 +40,7 @@ void rankPlayer(Line& line, Outcome<Line> first, Outcome<Line> second, Outcome<L
     line.winner->setActive(true);
     auto [sequence, name] = ahead == 0 ? first : second;
     line.startSequence((line.*sequence)(), name);
-  } else if (ahead >= 2 && ahead <= 5) {
+  } else {
     line.losser->setActive(true);
     line.red->setActive(true);
     vibrate(line);

@@ -10,7 +10,13 @@ void opponentrace::onTriggerEntered(platform::Collider& other) {
   log().info("ww");
   platform::GameObject& arriving = other.gameObject();
   if (arriving.compareTag("opp")) opponentArrived(arriving);
-  if (!arriving.compareTag("Player")) return;
+  if (arriving.compareTag("Player")) playerArrived();
+}
+
+// Ranked once, as at the foot-race finish: riding back over the line reports nothing again.
+void opponentrace::playerArrived() {
+  if (playerRanked_) return;
+  playerRanked_ = true;
   finish_line::stopField(world(), *control);
   finish_line::rankPlayer<opponentrace>(*this, {&opponentrace::csonrace, "csonrace"},
                                         {&opponentrace::cson1race, "cson1race"},

@@ -50,4 +50,7 @@ public:
 
 private:
   void opponentArrived(platform::GameObject& opponent);
+  void playerArrived();
+
+  bool playerRanked_ = false;
 };

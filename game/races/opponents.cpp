@@ -25,7 +25,11 @@ void opponents::opponentArrived(platform::GameObject& opponent) {
   }
 }
 
+// The player is ranked once: a figure that rides or runs back over the line, or a second collider
+// of it, must not report the outcome (and pay the reward) again.
 void opponents::playerArrived() {
+  if (playerRanked_) return;
+  playerRanked_ = true;
   finish_line::stopField(world(), *control);
   swimbutton->setActive(false);
   finish_line::rankPlayer<opponents>(*this, {&opponents::cson, "cson"}, {&opponents::cson1, "cson1"},

@@ -60,4 +60,6 @@ public:
 private:
   void opponentArrived(platform::GameObject& opponent);
   void playerArrived();
+
+  bool playerRanked_ = false;
 };

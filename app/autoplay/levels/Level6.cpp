@@ -1,14 +1,142 @@
-// Level 6, the bicycle race.
+// Level 6, the bicycle race: once the start light turns green and the bicycle controls show, ride
+// flat out through the course's arches one after the other, easing off in the bend, and over the
+// finish line ahead of the two riders; then brake to a stop and wait for the outcome. Asked to
+// lose, it rides the same line on the stick alone, which leaves it third behind the riders.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
 #include "app/autoplay/Driver.h"
+#include "app/autoplay/ScenePaths.h"
 #include "app/autoplay/levels/Levels.h"
 
 namespace app::autoplayer {
 
 namespace {
 
+constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
+constexpr const char* kControls = "Canvas/CycleControl";
+constexpr const char* kFrontWheel = "Levels/Level7/rigid_bike/coll_front_wheel/wheel_front";
+constexpr const char* kRearWheel = "Levels/Level7/rigid_bike/coll_rear_wheel/wheel_rear";
+// The arches over the road, in riding order; the last is the finish.
+constexpr std::array<const char*, 6> kArches = {"Levels/Level7/Course/Gate1", "Levels/Level7/Course/Gate2",
+                                                "Levels/Level7/Course/Gate3", "Levels/Level7/Course/Split",
+                                                "Levels/Level7/Course/Gate4", "Levels/Level7/Finish"};
+
+// Loading, intro and the start cutscene take about 30 s, the race about 35 s, the podium 11 s.
+constexpr double kLimit = 200;
+// The heading error, in degrees, at which the stick is held fully to one side.
+constexpr float kFullSteerDegrees = 25;
+// The rider sprints while pointing at the arch and pedals with the stick in a turn: it lets go of
+// Sprint beyond the first heading error, in degrees, and takes it again below the second, so it
+// does not tap the button at every wobble.
+constexpr float kSprintOffDegrees = 15;
+constexpr float kSprintOnDegrees = 6;
+// Past the finish the rider brakes until the bicycle moves less than this a frame.
+constexpr float kStoppedStep = 0.002f;
+// Inputs closer than this to the last one sent are not sent again.
+constexpr float kInputStep = 0.05f;
+
+constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+
+platform::Vec2 ground(const platform::Vec3& v) { return {v.x, v.z}; }
+float cross(platform::Vec2 a, platform::Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// The signed angle, in degrees, from `heading` to `wanted` on the ground; positive turns right.
+float angleTo(platform::Vec2 heading, platform::Vec2 wanted) {
+  return std::atan2(-cross(heading, wanted), glm::dot(heading, wanted)) * kDegrees;
+}
+
+// An arch as the rider sees it: its two posts on the ground.
+struct Arch {
+  platform::Vec2 left, right;
+  platform::Vec2 middle() const { return (left + right) * 0.5f; }
+  // Which side of the line between the posts a point is on.
+  bool ahead(platform::Vec2 at) const { return cross(right - left, at - left) < 0; }
+};
+
+std::optional<Arch> archAt(const Driver& d, const char* path) {
+  auto left = d.position(std::string(path) + "/PostLeft"), right = d.position(std::string(path) + "/PostRight");
+  if (!left || !right) return std::nullopt;
+  return Arch{ground(*left), ground(*right)};
+}
+
 class Level6 : public LevelStrategy {
 public:
-  void play(Driver& d, Goal) override { waitForOutcome(d, 300); }
+  void play(Driver& d, Goal goal) override {
+    mayFlatOut_ = goal == Goal::Win;
+    next_ = 0;
+    last_.reset();
+    d.runUntil(
+        [&] {
+          if (outcome(d)) return true;
+          ride(d);
+          return false;
+        },
+        kLimit);
+    release(d);
+  }
+
+private:
+  static bool outcome(const Driver& d) { return d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen); }
+
+  // One frame's riding: wait for the start, then steer through the next arch; past the finish, stop.
+  void ride(Driver& d) {
+    if (d.shown(kObjectiveOk)) d.tap(kObjectiveOk);
+    auto front = d.position(kFrontWheel), rear = d.position(kRearWheel);
+    if (!front || !rear || (next_ == 0 && !d.shown(kControls))) return;
+    if (next_ == kArches.size()) {
+      stop(d, ground(*front));
+      return;
+    }
+    std::optional<Arch> arch = archAt(d, kArches[next_]);
+    if (!arch) return;
+    if (!arch->ahead(ground(*front))) {
+      ++next_;
+      return;
+    }
+    float error = angleTo(ground(*front) - ground(*rear), arch->middle() - ground(*front));
+    send(d, "Horizontal", std::clamp(error / kFullSteerDegrees, -1.0f, 1.0f), horizontal_);
+    float off = std::abs(error);
+    sprint(d, mayFlatOut_ && (sprinting_ ? off < kSprintOffDegrees : off < kSprintOnDegrees));
+    send(d, "Vertical", 1, vertical_);
+  }
+
+  // Brakes straight ahead until the bicycle stands, then lets go.
+  void stop(Driver& d, platform::Vec2 at) {
+    bool moving = !last_ || glm::length(at - *last_) > kStoppedStep;
+    last_ = at;
+    sprint(d, false);
+    send(d, "Horizontal", 0, horizontal_);
+    send(d, "Vertical", moving ? -1.0f : 0.0f, vertical_);
+  }
+
+  void sprint(Driver& d, bool on) {
+    if (on == sprinting_) return;
+    d.virtualKey("2", on);
+    sprinting_ = on;
+  }
+
+  void release(Driver& d) {
+    sprint(d, false);
+    send(d, "Vertical", 0, vertical_);
+    send(d, "Horizontal", 0, horizontal_);
+  }
+
+  static void send(Driver& d, const char* axis, float value, float& last) {
+    if (std::abs(value - last) < kInputStep && !(value == 0 && last != 0)) return;
+    d.axis(axis, value);
+    last = value;
+  }
+
+  std::size_t next_ = 0;
+  float vertical_ = 0, horizontal_ = 0;
+  bool mayFlatOut_ = true;
+  bool sprinting_ = false;
+  std::optional<platform::Vec2> last_;
 };
 
 }  // namespace
