@@ -14,7 +14,7 @@ void FightInput::onFrame() {
   if (!fighter) throw Fault("", "fight input needs a MeleeFighter on its object");
   const Input& input = world().get<Input>();
   fighter->setBlocking(keyHeld(input, blockKey));
-  if (keyHeld(input, attackKey)) fighter->attack();
+  if (keyWentDown(input, attackKey) || keyHeld(input, attackKey)) fighter->attack();
 }
 
 }  // namespace platform

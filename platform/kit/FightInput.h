@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// Lets the player fight with the MeleeFighter on its object: holding `attackKey` strikes again
-// whenever the fighter is ready, holding `blockKey` blocks. Keyboard and touch-control keys count
-// alike.
+// Lets the player fight with the MeleeFighter on its object: pressing `attackKey` strikes, even a
+// tap that presses and lets go within one frame, and holding it strikes again whenever the fighter
+// is ready; holding `blockKey` blocks. Keyboard and touch-control keys count alike.
 class FightInput : public Component {
 public:
   std::string attackKey = "F";

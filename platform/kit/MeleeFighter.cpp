@@ -15,14 +15,13 @@ bool MeleeFighter::down() const {
 
 void MeleeFighter::attack() {
   if (striking() || blocking_ || down() || !isActiveAndEnabled()) return;
-  phase_ = Phase::WindUp;
-  phaseLeft_ = windUp;
+  enter(Phase::WindUp, windUp);
   ++strikes_;
   cueTrigger(gameObject(), attackTrigger);
 }
 
 void MeleeFighter::setBlocking(bool on) {
-  on = on && !striking() && !down();
+  on = on && !windingUp() && !down();
   if (on == blocking_) return;
   blocking_ = on;
   cueBool(gameObject(), blockParameter, on);
@@ -38,18 +37,20 @@ void MeleeFighter::onFrame() {
   if (phase_ == Phase::Ready) return;
   phaseLeft_ -= time().delta();
   if (phaseLeft_ > 0) return;
-  if (phase_ == Phase::Recovery) {
-    phase_ = Phase::Ready;
-    return;
-  }
-  phase_ = Phase::Recovery;
-  phaseLeft_ = recovery;
+  if (phase_ == Phase::Recovery) return enter(Phase::Ready, 0);
+  enter(Phase::Recovery, recovery);
   if (!down()) land();
 }
 
 void MeleeFighter::onDisabled() {
-  phase_ = Phase::Ready;
+  enter(Phase::Ready, 0);
   setBlocking(false);
+}
+
+void MeleeFighter::enter(Phase phase, float seconds) {
+  phase_ = phase;
+  phaseLeft_ = seconds;
+  if (GameObject* cue = windUpCue.get()) cue->setActive(phase == Phase::WindUp);
 }
 
 void MeleeFighter::land() {

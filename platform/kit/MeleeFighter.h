@@ -2,6 +2,8 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Registry.h"
 
 namespace platform {
@@ -12,9 +14,12 @@ class Health;
 // live fighter tagged `targetTag` within `reach` metres and inside the `arc` (degrees, the whole
 // width) ahead of this figure, for `damage`; then it recovers for `recovery` seconds before the
 // next strike. While this fighter blocks, facing the striker within its own arc, `blockedShare` of
-// a strike's damage gets through. A fighter cannot strike while it blocks nor block while it
-// strikes, and a fallen one does neither.
+// a strike's damage gets through. A fighter cannot strike while it blocks nor block while its
+// strike winds up; it can raise its guard while it recovers, which still ends only when the
+// recovery time is over. A fallen fighter does neither.
 // `attackTrigger` and `blockParameter` name the figure's Animator trigger and bool, when set.
+// `windUpCue`, when set, is an object shown for as long as a strike winds up (a raised fist), so
+// that the other side sees a strike coming and can block it.
 class MeleeFighter : public Component {
 public:
   std::string targetTag = "Player";
@@ -26,6 +31,7 @@ public:
   float blockedShare = 0;
   std::string attackTrigger;
   std::string blockParameter;
+  Ref<GameObject> windUpCue;
 
   // Starts a strike when the fighter is ready for one.
   void attack();
@@ -54,6 +60,7 @@ public:
         .field("blockedShare", &MeleeFighter::blockedShare)
         .field("attackTrigger", &MeleeFighter::attackTrigger)
         .field("blockParameter", &MeleeFighter::blockParameter)
+        .field("windUpCue", &MeleeFighter::windUpCue)
         .method("attack", &MeleeFighter::attack)
         .method("setBlocking", &MeleeFighter::setBlocking);
   }
@@ -61,6 +68,7 @@ public:
 private:
   enum class Phase { Ready, WindUp, Recovery };
 
+  void enter(Phase phase, float seconds);
   void land();
   void hit(Health& target) const;
 

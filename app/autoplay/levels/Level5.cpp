@@ -1,18 +1,21 @@
-// Level 5, a fight.
-#include "app/autoplay/Driver.h"
+// Level 5, the fight with the bully behind the gym: fought with the stick and the fight buttons,
+// blocking whenever the bully's fist goes up.
+#include "app/autoplay/levels/FightPlayer.h"
 #include "app/autoplay/levels/Levels.h"
 
 namespace app::autoplayer {
 
 namespace {
 
-class Level5 : public LevelStrategy {
-public:
-  void play(Driver& d, Goal) override { waitForOutcome(d, 300); }
+constexpr FightView kYard{
+    .player = "Levels/Level6/fight6MainPlayer",
+    .opponent = "Levels/Level6/fight6AiPlayer",
+    .opponentFist = "Levels/Level6/fight6AiPlayer/Fist",
+    .opponentPoints = "Levels/Level6/Canvas/FightHud/OpponentHealth/Points",
 };
 
 }  // namespace
 
-std::unique_ptr<LevelStrategy> makeLevel5() { return std::make_unique<Level5>(); }
+std::unique_ptr<LevelStrategy> makeLevel5() { return std::make_unique<FightPlayer>(kYard); }
 
 }  // namespace app::autoplayer

@@ -1,18 +1,21 @@
-// Level 8, a fight.
-#include "app/autoplay/Driver.h"
+// Level 8, the championship final in the gym: fought with the stick and the fight buttons,
+// blocking whenever the champion's fist goes up.
+#include "app/autoplay/levels/FightPlayer.h"
 #include "app/autoplay/levels/Levels.h"
 
 namespace app::autoplayer {
 
 namespace {
 
-class Level8 : public LevelStrategy {
-public:
-  void play(Driver& d, Goal) override { waitForOutcome(d, 300); }
+constexpr FightView kGym{
+    .player = "Levels/Level9/fightMainPlayer",
+    .opponent = "Levels/Level9/fightAiPlayer",
+    .opponentFist = "Levels/Level9/fightAiPlayer/Fist",
+    .opponentPoints = "Levels/Level9/Canvas/FightHud/OpponentHealth/Points",
 };
 
 }  // namespace
 
-std::unique_ptr<LevelStrategy> makeLevel8() { return std::make_unique<Level8>(); }
+std::unique_ptr<LevelStrategy> makeLevel8() { return std::make_unique<FightPlayer>(kGym); }
 
 }  // namespace app::autoplayer

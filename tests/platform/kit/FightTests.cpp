@@ -105,6 +105,36 @@ TEST_F(Fights, AStrikeHitsWhatItReachesAndABlockFacingItTakesItsShare) {
   }
 }
 
+TEST_F(Duel, ATapOfTheAttackButtonWithinOneFrameStrikesOnce) {
+  bool tapped = false;
+  world.setInputPhase([&] {
+    if (tapped) return;
+    input.pressVirtual("F");
+    input.releaseVirtual("F");
+    tapped = true;
+  });
+  world.frame();
+  EXPECT_TRUE(player.windingUp());
+  seconds(2);
+  EXPECT_EQ(player.strikes(), 1);
+}
+
+TEST_F(Fights, TheWindUpCueShowsOnlyWhileAStrikeWindsUp) {
+  MeleeFighter& f = fighter("Fighter", "Enemy", "Player", {0, 0, 0}, 0);
+  GameObject& fist = world.createObject("Fist");
+  fist.setParent(&f.gameObject());
+  fist.setActive(false);
+  f.windUpCue = &fist;
+  f.attack();
+  EXPECT_TRUE(fist.activeSelf());
+  seconds(f.windUp + kStep);
+  EXPECT_FALSE(fist.activeSelf()) << "hidden once the strike lands";
+  seconds(f.recovery);
+  f.attack();
+  f.gameObject().setActive(false);
+  EXPECT_FALSE(fist.activeSelf()) << "hidden when the fighter leaves the fight mid-strike";
+}
+
 TEST_F(Fights, AFighterStrikesOnlyWhenReadyAndUp) {
   MeleeFighter& f = fighter("Fighter", "Enemy", "Player", {0, 0, 0}, 0);
   f.setBlocking(true);
@@ -113,8 +143,14 @@ TEST_F(Fights, AFighterStrikesOnlyWhenReadyAndUp) {
   f.setBlocking(false);
   f.attack();
   f.setBlocking(true);
-  EXPECT_FALSE(f.blocking()) << "not blocking while it strikes";
-  seconds(f.windUp + f.recovery + kStep);
+  EXPECT_FALSE(f.blocking()) << "not blocking while its strike winds up";
+  seconds(f.windUp + kStep);
+  f.setBlocking(true);
+  EXPECT_TRUE(f.blocking()) << "the guard goes up while it recovers";
+  f.setBlocking(false);
+  f.attack();
+  EXPECT_EQ(f.strikes(), 1) << "dropping the guard does not cut the recovery short";
+  seconds(f.recovery);
   EXPECT_FALSE(f.striking());
   health(f).setCurrent(0);
   f.attack();

@@ -4,6 +4,7 @@
 #include "platform/kit/Health.h"
 #include "platform/kit/HealthBar.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using namespace kittest;
 using testing::ElementsAre;
@@ -93,19 +94,38 @@ TEST_F(Healths, AskingFindsAFighterTheSceneStartedDownAndFallsItOnce) {
   EXPECT_THAT(events, ElementsAre("hook asked alive", "death"));
 }
 
-TEST_F(Healths, ABarShowsTheShareOfHealthLeft) {
+TEST_F(Healths, ABarShowsTheShareOfHealthLeftAndItsLabelThePoints) {
   Health& h = fighter();
   h.maxHealth = 200;
   GameObject& o = world.createObject("Bar");
   auto& bar = o.addComponent<HealthBar>();
   bar.health = &h;
   bar.bar = &o.addComponent<Image>();
+  GameObject& points = world.createObject("Points");
+  bar.label = &points.addComponent<Text>();
   h.setCurrent(50);
   world.frame();
   EXPECT_FLOAT_EQ(bar.bar->fillAmount(), 0.25f);
+  EXPECT_EQ(bar.label->text(), "50");
+  h.setCurrent(0.4f);
+  world.frame();
+  EXPECT_EQ(bar.label->text(), "1") << "a fighter still standing never reads 0";
   h.setCurrent(-20);
   world.frame();
   EXPECT_EQ(bar.bar->fillAmount(), 0);
+  EXPECT_EQ(bar.label->text(), "0");
+}
+
+TEST_F(Healths, ABarWithoutALabelShowsOnlyTheFill) {
+  Health& h = fighter();
+  GameObject& o = world.createObject("Bar");
+  auto& bar = o.addComponent<HealthBar>();
+  bar.health = &h;
+  bar.bar = &o.addComponent<Image>();
+  h.setCurrent(30);
+  world.frame();
+  EXPECT_FLOAT_EQ(bar.bar->fillAmount(), 0.3f);
+  EXPECT_EQ(world.faultCount(), 0);
 }
 
 }  // namespace

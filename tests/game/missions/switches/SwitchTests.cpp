@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "011", "111"},
         Switching{"Onl3uibtnAtAnotherLevel", R"({"type": "Onl3uibtn", "fields": {"Uil3": "A"}})", 1, 0, "011", "011",
                   "011"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 class SwitchScene : public MissionScene {};
 
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unloading{"turnonothercam", R"({"type": "turnonothercam", "fields": {"othercam": "Target"}})", 0},
         Unloading{"Level1Startcutscene",
                   R"({"type": "Level1Startcutscene", "fields": {"cameraslevel1start": "Target"}})", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SwitchScene, TurningTheCutsceneOffIgnoresADestroyedCutscene) {
   open(R"([{"name": "Cutscene"}, {"name": "Host", "active": false, "components": [
