@@ -121,9 +121,13 @@ void GameplayScript_Handler::playButtonSound() {
   if (SoundManager::_SoundManager) SoundManager::_SoundManager->playButtonClickSound();
 }
 
+// Marking the model as skipped alone would suppress the post-intro step for good, so the button
+// hands over at once, and only the first time.
 void GameplayScript_Handler::skipButtonPressed() {
   playButtonSound();
-  currentLevelModel->skipCutScene = true;
+  LevelModel_Handler& model = *currentLevelModel;
+  if (model.handedOver()) return;
+  model.skipCutSceneHandler();
 }
 
 void GameplayScript_Handler::displayTimerScript() { currentLevelModel->timerScript->gameObject().setActive(true); }

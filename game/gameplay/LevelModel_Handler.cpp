@@ -19,7 +19,9 @@ void LevelModel_Handler::skipCutSceneHandler() {
 }
 
 void LevelModel_Handler::handOver() {
+  handedOver_ = true;
   GameplayScript_Handler& controller = *GameplayScript_Handler::gsh;
+  controller.skipCutScene->setActive(false);  // the intro is over: nothing is left to skip
   controller.showButtons();
   controller.ObjectiveDialoug();
   onCutSceneEndEvent.invoke();

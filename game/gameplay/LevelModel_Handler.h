@@ -27,6 +27,8 @@ public:
   // The intro: after its duration, unless skipped, the post-intro step and the objective.
   platform::Sequence cutSceneCalled();
   void skipCutSceneHandler();
+  // Whether the post-intro step has run, by the intro's end or a skip.
+  bool handedOver() const { return handedOver_; }
 
   static void describe(platform::TypeBuilder<LevelModel_Handler>& t) {
     t.field("primaryObjective", &LevelModel_Handler::primaryObjective)
@@ -43,4 +45,6 @@ public:
 
 private:
   void handOver();
+
+  bool handedOver_ = false;
 };

@@ -13,8 +13,8 @@ namespace {
 bool winningReading(float v) { return (v >= 1.6f && v <= 2.3f) || v >= 2.8f; }
 bool losingReading(float v) { return v >= 0.2f && v <= 1.1f; }
 
-// The button shows after the loading cover; one swing of the slider takes 3 s; a throw's
-// sequence runs about 25 s before its screen.
+// The button and the slider show when the level's opening ends, about 19 s in; one swing of the
+// slider takes 3 s; a throw's sequence runs about 25 s before its screen.
 constexpr double kButtonLimit = 60;
 constexpr double kSwingLimit = 10;
 constexpr double kThrowLimit = 40;
@@ -25,6 +25,7 @@ public:
     if (!d.runUntil([&d] { return d.shown(paths::kThrowButton); }, kButtonLimit)) return;
     auto wanted = goal == Goal::Win ? &winningReading : &losingReading;
     auto readsWanted = [&d, wanted] {
+      if (!d.shown(paths::kThrowSlider)) return false;
       auto value = d.sliderValue(paths::kThrowSlider);
       return value && wanted(*value);
     };

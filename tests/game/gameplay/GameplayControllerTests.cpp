@@ -107,6 +107,25 @@ TEST(GameplayStart, TheObjectiveShowsAtMostOnce) {
   EXPECT_EQ(run->count("text Canvas/ObjectiveDialog/ObjectiveText"), 1);
 }
 
+TEST(GameplayStart, TheSkipButtonHandsOverAtOnceAndOnlyOnce) {
+  // Level 0's button shows 3 s into its 6 s intro, after the 3 s cover.
+  auto run = playLevel(0, R"({"at": 7, "tap": "Canvas/SkipCutScene"})" "\n" R"({"at": 7.5, "tap": "Canvas/SkipCutScene"})" "\n");
+  run->until(7);
+  EXPECT_TRUE(run->object("CutScenes/Start4").activeSelf()) << "the skip starts the post-intro step";
+  EXPECT_TRUE(run->object("Canvas/ObjectiveDialog").activeSelf());
+  EXPECT_FALSE(run->object("Canvas/SkipCutScene").activeSelf()) << "nothing is left to skip";
+  run->until(12);
+  EXPECT_EQ(run->count("input refused Canvas/SkipCutScene"), 1) << "the hidden button takes no second press";
+  EXPECT_EQ(run->count("log fourth level"), 1) << "neither the intro's end nor a second press hands over again";
+}
+
+TEST(GameplayStart, TheSkipButtonHidesWhenTheIntroEndsByItself) {
+  auto run = playLevel(0);
+  run->until(9.1);
+  EXPECT_EQ(run->count("active Canvas/SkipCutScene true"), 1);
+  EXPECT_FALSE(run->object("Canvas/SkipCutScene").activeSelf());
+}
+
 TEST(GameplayStart, TheBackKeyDuringTheCoverOpensThePauseScreen) {
   auto run = playLevel(3, R"({"at":1,"key":"Escape","action":"press"})" "\n");
   run->until(1.1);
@@ -174,6 +193,16 @@ TEST(JavelinMeter, RunsDownFromFiveThenSwingsBetweenZeroAndThree) {
   run->until(5.5);
   EXPECT_NEAR(g.currentValue, 0.5, 0.02) << "after reaching 0 at 5 s it turns upward";
   EXPECT_FALSE(g.counterUp);
+}
+
+TEST(JavelinMeter, BehindThePauseScreenItMovesAtAHundredthOfItsSpeed) {
+  auto run = playLevel(2, R"({"at": 5.5, "call": "GameController", "component": "GameplayScript_Handler", "method": "pauseGameDialoug"})"
+                          "\n");
+  GameplayScript_Handler& g = controller(*run);
+  run->until(5.5);
+  float paused = g.currentValue;
+  run->until(5.5 + 100);
+  EXPECT_NEAR(g.currentValue - paused, 1.0, 0.02) << "100 s behind the pause screen are 1 s of play";
 }
 
 }  // namespace

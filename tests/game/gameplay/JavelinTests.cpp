@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/gameplay/GameplayScript_Handler.h"
+#include "game/gameplay/TimerScript.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Ui.h"
 #include "support/GameRun.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kFps = 60;
 constexpr const char* kButton = "Canvas/JavelinButton";
+// A frame after the throw button shows, at the end of the level's opening.
+constexpr double kReady = 19.2;
 
 struct Rating {
   const char* landed;
@@ -33,7 +36,7 @@ long frames(double seconds) { return static_cast<long>(seconds * kFps + 0.5); }
 // The javelin level, played until its throw button shows after the cover and the intro.
 class Javelin : public ::testing::Test {
 protected:
-  Javelin() : run(2, {app::parsePreset("SelectedLevel=int:2")}) { run.until(9.1); }
+  Javelin() : run(2, {app::parsePreset("SelectedLevel=int:2")}) { run.until(kReady); }
 
   GameplayScript_Handler& g() { return *run.object("GameController").getComponent<GameplayScript_Handler>(); }
   platform::TapResult tapButton() { return run.world().get<platform::Ui>().tap(run.object(kButton)); }
@@ -43,10 +46,13 @@ protected:
     EXPECT_TRUE(tapButton().clicked);
     return run.frameOf("prefs set BtnPressed int 1");
   }
-  // The frame of the first `event` after `from`, relative to it, or -1.
+  // The frame of the first `event` from frame `from` on, relative to it, or -1.
   long after(long from, const std::string& event) const {
-    long at = run.frameOf(event);
-    return at < 0 ? -1 : at - from;
+    for (const std::string& line : run.lines()) {
+      long at = std::stol(line.substr(0, line.find(' ')));
+      if (at >= from && testing_support::TraceLog::event(line) == event) return at - from;
+    }
+    return -1;
   }
 
   GameRun run;
@@ -54,10 +60,11 @@ protected:
 
 TEST_F(Javelin, TheThrowPlaysTheSharedScriptStepByStep) {
   long press = throwAt(2.0f);
-  run.until(9.1 + 26);
+  run.until(kReady + 26);
   EXPECT_EQ(after(press, "anim Levels/Level3/Thrower 0 run"), frames(0.2));
   EXPECT_EQ(after(press, "anim Levels/Level3/Thrower 0 throw"), frames(4.2));
   EXPECT_EQ(after(press, "active Levels/Level3/Thrower/HandJavelin false"), frames(5.2));
+  EXPECT_EQ(after(press, "active Levels/Level3/JavelinInFlight true"), frames(5.2)) << "letting go starts the flight";
   for (const char* e : {"active Levels/Level3/CutSceneCamera false", "active Levels/Level3/StartCamera false",
                         "active Levels/Level3/SplashCamera true"})
     EXPECT_EQ(after(press, e), frames(6.2)) << e;
@@ -76,11 +83,22 @@ TEST_F(Javelin, TheThrowPlaysTheSharedScriptStepByStep) {
   EXPECT_EQ(after(press, "active Canvas/CompleteScreen true"), frames(25.2));
 }
 
+TEST_F(Javelin, TheThrowStopsTheLevelsClockSoTimeCannotRunOutDuringIt) {
+  TimerScript& timer = *run.object("Levels/Level3/Timer").getComponent<TimerScript>();
+  timer.time = 1;  // the last second of the limit
+  throwAt(2.0f);
+  EXPECT_FALSE(run.object("Levels/Level3/Timer").activeSelf());
+  run.until(kReady + kGood.report + 1.5);
+  EXPECT_FALSE(run.object("Canvas/RewardedAd").activeSelf());
+  EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent"), 1);
+  EXPECT_TRUE(run.object("Canvas/CompleteScreen").activeSelf());
+}
+
 TEST_F(Javelin, ThereIsOneThrowAScene) {
   throwAt(2.8f);
   run.frames(1);
   EXPECT_FALSE(tapButton().clicked) << "the button is gone";
-  run.until(9.1 + 26);
+  run.until(kReady + 26);
   EXPECT_EQ(run.count("anim Levels/Level3/Thrower 0 run"), 1);
   EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent"), 1);
 }
@@ -127,10 +145,10 @@ TEST_P(JavelinBand, RatesTheFrozenMeterAndReportsAfterItsThrow) {
   EXPECT_FALSE(g().stopJavelin);
   EXPECT_FALSE(run.object(kButton).activeSelf());
   EXPECT_EQ(run.world().get<platform::PrefsStore>().getInt("BtnPressed"), 1);
-  run.until(9.1 + 3);
+  run.until(kReady + 3);
   EXPECT_EQ(g().currentValue, GetParam().value) << "the meter stays frozen";
 
-  run.until(9.1 + r.report + 0.5);
+  run.until(kReady + r.report + 0.5);
   std::string report = std::string("call levelFail_CompleteStatusEvent ") + (r.complete ? "true" : "false");
   EXPECT_EQ(after(press, report), frames(r.report));
   EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent"), 1);
@@ -146,15 +164,57 @@ TEST_P(JavelinBand, RatesTheFrozenMeterAndReportsAfterItsThrow) {
 // The edges of each band, the gaps between bands (split at 1.35 and 2.55) and the meter's first
 // seconds above 3.
 INSTANTIATE_TEST_SUITE_P(Edges, JavelinBand,
-                         ::testing::Values(BandCase{0.0f, &kMissed}, BandCase{1.3f, &kMissed}, BandCase{1.349f, &kMissed},
-                                           BandCase{1.351f, &kGood}, BandCase{1.4f, &kGood}, BandCase{2.5f, &kGood},
-                                           BandCase{2.549f, &kGood}, BandCase{2.551f, &kExcellent},
-                                           BandCase{2.6f, &kExcellent}, BandCase{3.0f, &kExcellent},
+                         ::testing::Values(BandCase{0.0f, &kMissed}, BandCase{1.0f, &kMissed}, BandCase{1.3f, &kMissed},
+                                           BandCase{1.349f, &kMissed}, BandCase{1.351f, &kGood}, BandCase{1.4f, &kGood},
+                                           BandCase{2.0f, &kGood}, BandCase{2.5f, &kGood}, BandCase{2.549f, &kGood},
+                                           BandCase{2.551f, &kExcellent}, BandCase{2.6f, &kExcellent},
+                                           BandCase{2.8f, &kExcellent}, BandCase{3.0f, &kExcellent},
                                            BandCase{4.5f, &kExcellent}),
                          [](const auto& c) {
                            std::string name = fmt::format("At{}", c.param.value);
                            std::replace(name.begin(), name.end(), '.', '_');
                            return name;
                          });
+
+TEST(JavelinOpening, TheThrowControlsStayHiddenUntilTheOpeningEndsThenShowWithTheTarget) {
+  GameRun run(2, {app::parsePreset("SelectedLevel=int:2")});
+  for (double at : {1.0, 9.5, 19.0}) {
+    run.until(at);
+    EXPECT_TRUE(run.object("CutScenes/Start3").activeSelf()) << at;
+    EXPECT_FALSE(run.object("Canvas/ThrowSlider").activeInHierarchy()) << at;
+    EXPECT_FALSE(run.object(kButton).activeInHierarchy()) << at;
+  }
+  run.until(kReady);
+  for (const char* shown : {"Canvas/ThrowSlider", "Canvas/ThrowSlider/Hint", kButton, "Levels/Level3/StartCamera",
+                            "Levels/Level3/TargetFlag", "Canvas/ObjectiveDialog", "Levels/Level3/Timer",
+                            "Canvas/GpButtons/PauseButton"})
+    EXPECT_TRUE(run.object(shown).activeInHierarchy()) << shown;
+  EXPECT_FALSE(run.object("CutScenes/Start3").activeSelf());
+  EXPECT_EQ(run.count("fault"), 0);
+}
+
+TEST(JavelinOpening, SkippingItEndsItAndShowsTheThrowControlsAtOnce) {
+  GameRun run(2, {app::parsePreset("SelectedLevel=int:2")}, R"({"at": 12, "tap": "Canvas/SkipCutScene"})" "\n");
+  run.until(12);
+  EXPECT_FALSE(run.object("CutScenes/Start3").activeSelf());
+  for (const char* shown : {"Canvas/ThrowSlider", kButton, "Canvas/ObjectiveDialog"})
+    EXPECT_TRUE(run.object(shown).activeInHierarchy()) << shown;
+  run.until(kReady);
+  EXPECT_TRUE(run.object("Levels/Level3/TargetFlag").activeSelf()) << "the opening's own end still shows the target";
+  EXPECT_EQ(run.count("fault"), 0);
+}
+
+TEST(JavelinEarlyPress, APressWhileTheMeterStillRunsDownFromFiveRatesExcellent) {
+  // A second into the scene the meter reads 4, above the swing's top.
+  GameRun run(2, {app::parsePreset("SelectedLevel=int:2")},
+              R"({"at": 1, "call": "GameController", "component": "GameplayScript_Handler", "method": "JavelinStick"})"
+              "\n");
+  run.until(1 + kExcellent.report + 0.5);
+  long press = run.frameOf("prefs set BtnPressed int 1");
+  ASSERT_EQ(press, frames(1));
+  EXPECT_NEAR(run.object("GameController").getComponent<GameplayScript_Handler>()->currentValue, 4, 0.02);
+  EXPECT_EQ(run.frameOf("call levelFail_CompleteStatusEvent true") - press, frames(kExcellent.report));
+  EXPECT_GE(run.frameOf(std::string("active ") + kExcellent.banner + " true"), 0);
+}
 
 }  // namespace

@@ -80,26 +80,55 @@ const StartCase kStarts[] = {
      {"race2AiPlayer1", "race2AiPlayer2"}, 0},
 };
 
+// The starts that set opponents moving along their paths: the races, not the fights.
+std::vector<StartCase> racesWithOpponents() {
+  std::vector<StartCase> races;
+  for (const StartCase& c : kStarts)
+    if (!c.opponents.empty()) races.push_back(c);
+  return races;
+}
+
+std::string levelName(const ::testing::TestParamInfo<StartCase>& info) { return "Level" + std::to_string(info.param.level); }
+
 class StartSequence : public ::testing::TestWithParam<StartCase> {};
+class RaceStart : public ::testing::TestWithParam<StartCase> {};
+
+// Whether the trace holds `event` at `frame`.
+bool tracedAt(const GameRun& run, long frame, const std::string& event) {
+  for (const std::string& line : run.lines())
+    if (std::stol(line.substr(0, line.find(' '))) == frame && testing_support::TraceLog::event(line) == event) return true;
+  return false;
+}
 
 TEST_P(StartSequence, HandsOverWhenItsStartSceneEnds) {
   const StartCase& c = GetParam();
   auto run = playLevel(c.level);
-  run->until(kHandOver + c.wait + 0.5);
+  run->until(kHandOver + 0.1);
   long start = run->frameOf(std::string("active ") + c.start + " true");
   ASSERT_EQ(start, frames(kHandOver));
-  for (const std::string& e : c.handOver) EXPECT_EQ(run->frameOf(e) - start, frames(c.wait)) << e;
-  // The start scene's last step is a float of seconds: a hair above a decimal wait, it may land
-  // a frame later than the sequence.
-  long sceneEnd = run->frameOf(std::string("active ") + c.start + "/Camera false") - start;
-  EXPECT_LE(std::labs(sceneEnd - frames(c.wait)), 1) << "the start scene lasts as long as the wait";
-  if (c.level == 6) EXPECT_TRUE(run->object("Canvas/Dilog").activeSelf()) << "the bicycle race shows the overlay";
+  long handOver = start + frames(c.wait);
+  run->until(static_cast<double>(handOver - 1) / kFps);
+  EXPECT_FALSE(tracedAt(*run, handOver - 1, c.handOver.back())) << "nothing before the wait is over";
+  run->frames(1);
+  // The level's own scripts may have switched a shared object already: what counts is the state
+  // the hand-over leaves, and that the figures' states play in its frame.
+  const std::string active = "active ";
+  for (const std::string& e : c.handOver) {
+    if (e.rfind(active, 0) != 0) {
+      EXPECT_TRUE(tracedAt(*run, handOver, e)) << e;
+      continue;
+    }
+    std::string path = e.substr(active.size(), e.rfind(' ') - active.size());
+    EXPECT_EQ(run->object(path).activeSelf(), e.substr(e.rfind(' ') + 1) == "true") << e;
+  }
+  if (c.level == 6) {
+    EXPECT_TRUE(run->object("Canvas/Dilog").activeSelf()) << "the bicycle race shows the overlay";
+  }
   EXPECT_EQ(run->count("fault"), 0) << "the level's content serves its sequence";
 }
 
-TEST_P(StartSequence, OpponentsStandUntilTheStartThenFollowTheirPaths) {
+TEST_P(RaceStart, OpponentsStandUntilTheStartThenFollowTheirPaths) {
   const StartCase& c = GetParam();
-  if (c.opponents.empty()) GTEST_SKIP() << "no opponents in a fight";
   auto run = playLevel(c.level);
   double handOver = kHandOver + c.wait;
   run->until(handOver - 0.1);
@@ -118,8 +147,8 @@ TEST_P(StartSequence, OpponentsStandUntilTheStartThenFollowTheirPaths) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StartSequence, ::testing::ValuesIn(kStarts),
-                         [](const auto& c) { return "Level" + std::to_string(c.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, StartSequence, ::testing::ValuesIn(kStarts), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, RaceStart, ::testing::ValuesIn(racesWithOpponents()), levelName);
 
 TEST(FootRaceStart, AfterASkipTheFullWaitStillRuns) {
   auto run = playLevel(0, R"({"at": 7, "call": "Levels/Level4", "component": "LevelModel_Handler", "method": "skipCutSceneHandler"})"

@@ -3,6 +3,7 @@
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/gameplay/TimerScript.h"
+#include "platform/ui/Ui.h"
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
@@ -74,6 +75,20 @@ TEST_F(Timer, ARewardedVideoAddsTimeAndClosesTheOffer) {
   run.frames(3);
   EXPECT_LT(timer().time, 30.5f) << "the countdown runs again";
   EXPECT_EQ(label().substr(0, 14), "Time Left: 00:");
+  EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent"), 0);
+}
+
+TEST_F(Timer, TheOffersVideoButtonGrantsTheTimeThroughTheAdService) {
+  run.until(g().loadingScreenDisplayTime + 0.1);  // the cover is down
+  timer().time = 1;
+  g().displayTimerScript();
+  while (!g().rewardedAd->activeSelf()) run.frames(1);
+  platform::TapResult tap = run.world().get<platform::Ui>().tap(run.object("Canvas/RewardedAd/RewardedVideoButton"));
+  ASSERT_TRUE(tap.clicked) << tap.refusal;
+  for (int i = 0; i < 600 && g().rewardedAd->activeSelf(); ++i) run.frames(1);
+  EXPECT_FALSE(g().rewardedAd->activeSelf()) << "the watched video closes the offer";
+  EXPECT_GT(timer().time, 25.0f) << "and grants the scene's 30 s";
+  EXPECT_EQ(g().spinnerImage->fillAmount(), 0.0f);
   EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent"), 0);
 }
 
