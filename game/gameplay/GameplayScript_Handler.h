@@ -93,6 +93,7 @@ public:
   // The one entry point of a level's outcome: true = complete, false = failed.
   void levelFail_CompleteStatusEvent(bool temp);
   platform::Sequence levelFail_CompleteStatus(bool temp);
+  void stopLevelTimer();
   void levelCompleteDialoug();
   void levelFailedDialoug();
   void pauseGameDialoug();

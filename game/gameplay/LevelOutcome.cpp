@@ -21,7 +21,14 @@ constexpr int kRewardedCoins = 200;
 
 void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
   world().trace().emit("call", fmt::format("levelFail_CompleteStatusEvent {}", temp));
+  stopLevelTimer();
   startSequence(levelFail_CompleteStatus(temp), "levelFail_CompleteStatus");
+}
+
+// The level keeps running behind the outcome screen; its countdown must not run out there and
+// report a failure over a level already won.
+void GameplayScript_Handler::stopLevelTimer() {
+  if (currentLevelModel && currentLevelModel->timerScript) currentLevelModel->timerScript->gameObject().setActive(false);
 }
 
 platform::Sequence GameplayScript_Handler::levelFail_CompleteStatus(bool temp) {

@@ -78,6 +78,19 @@ TEST_F(Timer, ARewardedVideoAddsTimeAndClosesTheOffer) {
   EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent"), 0);
 }
 
+TEST_F(Timer, AnOutcomeEndsTheCountdownSoNoFailureFollowsAWin) {
+  run.until(g().loadingScreenDisplayTime + model().cutSceneDuration + 1);  // the level has started
+  timer().time = 3;
+  g().displayTimerScript();
+  run.frames(2);
+  g().levelFail_CompleteStatusEvent(true);
+  run.frames(600);
+  EXPECT_FALSE(timer().gameObject().activeSelf());
+  EXPECT_FALSE(g().rewardedAd->activeSelf()) << "no out-of-time offer behind the complete screen";
+  EXPECT_TRUE(g().completeScreen->activeSelf());
+  EXPECT_EQ(run.count("call levelFail_CompleteStatusEvent false"), 0);
+}
+
 TEST_F(Timer, TheOffersVideoButtonGrantsTheTimeThroughTheAdService) {
   run.until(g().loadingScreenDisplayTime + 0.1);  // the cover is down
   timer().time = 1;
