@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/exam/Papers.h"
+#include "game/gameplay/GameplayScript_Handler.h"
 #include "platform/ui/Ui.h"
 #include "support/GameRun.h"
 
@@ -33,6 +34,9 @@ struct ExamRun {
     run.until(3.5);
     run.object(paper.setting).setActive(true);
     run.object(paper.panel).setActive(true);
+    // The host level walks on after a passed paper; here a pass also reports the level complete,
+    // as a level that ends with its exam would wire it, so that the tests see the pass event.
+    quiz().onCompelet.addListener([] { GameplayScript_Handler::gsh->levelFail_CompleteStatusEvent(true); });
   }
 
   Papers& quiz() { return *run.object(paper.setting).getComponent<Papers>(); }
