@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/check/ContentCheck.h"
+#include "game/GameTypes.h"
+#include "platform/core/Registry.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -135,3 +139,32 @@ TEST(ContentCheck, AFolderThatIsMissingIsABadArgument) {
   EXPECT_THROW(app::checkContent("/nonexistent/assets", out), std::invalid_argument);
 }
 
+// The component types named anywhere in the shipped content (test fixtures left out).
+std::set<std::string> typesInShippedContent() {
+  std::set<std::string> used;
+  std::function<void(const json&)> collect = [&](const json& j) {
+    if (j.is_object()) {
+      if (j.contains("components") && j["components"].is_array())
+        for (const json& c : j["components"])
+          if (c.contains("type") && c["type"].is_string()) used.insert(c["type"].get<std::string>());
+      for (auto& [key, value] : j.items()) collect(value);
+    } else if (j.is_array()) {
+      for (const json& e : j) collect(e);
+    }
+  };
+  const fs::path root = SCHOOLYARD_SHIPPED_ASSETS;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file() && e.path().extension() == ".json" && e.path().parent_path() != root / "scenes" / "tests")
+      collect(readJson(e.path()));
+  return used;
+}
+
+TEST(ShippedContent, UsesEveryComponentOfTheGame) {
+  platform::Registry game;
+  registerGameTypes(game);
+  std::set<std::string> used = typesInShippedContent();
+  std::vector<std::string> unused;
+  for (const std::string& name : game.names())
+    if (!used.count(name)) unused.push_back(name);
+  EXPECT_TRUE(unused.empty()) << "not in any scene or level: " << ::testing::PrintToString(unused);
+}
