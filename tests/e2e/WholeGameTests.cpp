@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/Autoplay.h"
+#include "platform/store/PrefsStore.h"
+#include "support/TempDir.h"
+#include "support/TraceLog.h"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::TraceLog;
+
+constexpr int kLevels = 10;
+constexpr int kStartingCoins = 500;
+
+struct Play {
+  int code = -1;
+  std::string report;
+  std::vector<std::string> trace;  // whole lines: frame, times, kind, details
+  int coins = 0;
+  int unlocked = 0;
+};
+
+// One whole game from a fresh profile, as `schoolyard autoplay` plays it.
+Play playWholeGame(std::uint32_t seed) {
+  TempDir profile;
+  app::AutoplayOptions options;
+  options.profile = profile.path() / "profile";
+  options.assets = SCHOOLYARD_SHIPPED_ASSETS;
+  options.seed = seed;
+  options.trace = (profile.path() / "trace.txt").string();
+  Play play;
+  std::ostringstream out;
+  play.code = app::autoplay(options, out);
+  play.report = out.str();
+  std::ifstream in(*options.trace);
+  for (std::string line; std::getline(in, line);) play.trace.push_back(line);
+  auto store = platform::PrefsStore::open(options.profile, [](const std::string& e) { ADD_FAILURE() << e; });
+  play.coins = store->getInt("TotalCoinsEarned");
+  play.unlocked = store->getInt("TotalLevelsUnlocked");
+  return play;
+}
+
+std::vector<int> rewardsPerLevel() {
+  nlohmann::json menu = nlohmann::json::parse(std::ifstream(std::string(SCHOOLYARD_SHIPPED_ASSETS) + "/scenes/MainMenu.json"));
+  std::vector<int> found;
+  std::function<void(const nlohmann::json&)> search = [&](const nlohmann::json& j) {
+    if (j.is_object()) {
+      if (j.contains("rewardPerLevels")) found = j["rewardPerLevels"].get<std::vector<int>>();
+      for (auto& [k, v] : j.items()) search(v);
+    } else if (j.is_array()) {
+      for (auto& v : j) search(v);
+    }
+  };
+  search(menu);
+  return found;
+}
+
+// The stored balance as the trace shows it changing, in order.
+std::vector<int> balances(const std::vector<std::string>& trace) {
+  const std::string set = "prefs set TotalCoinsEarned int ";
+  std::vector<int> out;
+  for (auto& line : trace)
+    if (std::string e = TraceLog::event(line); e.rfind(set, 0) == 0) out.push_back(std::stoi(e.substr(set.size())));
+  return out;
+}
+
+int countOf(const std::vector<std::string>& trace, const std::string& event) {
+  return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](auto& line) { return TraceLog::event(line) == event; }));
+}
+
+class WholeGame : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { first = new Play(playWholeGame(1)); }
+  static void TearDownTestSuite() {
+    delete first;
+    first = nullptr;
+  }
+  static Play* first;
+};
+Play* WholeGame::first = nullptr;
+
+}  // namespace
+
+TEST_F(WholeGame, TheBuiltInPlayerWinsEveryLevelFromAFreshProfile) {
+  EXPECT_EQ(first->code, 0) << first->report;
+  EXPECT_NE(first->report.find("autoplay: 10 of 10 levels won"), std::string::npos) << first->report;
+  for (int level = 0; level < kLevels; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(countOf(first->trace, "analytics level_completed_Success_" + std::to_string(level)), 1);
+  }
+  EXPECT_EQ(countOf(first->trace, "analytics level_failed_Fail_2"), 1) << "the level lost on purpose";
+  EXPECT_EQ(first->unlocked, kLevels - 1);
+}
+
+// Every rise of the balance is the reward of the level just won; every fall a purchase in the store.
+TEST_F(WholeGame, TheBalanceIsTheStartPlusTheRewardsLessThePurchases) {
+  std::vector<int> rewards = rewardsPerLevel();
+  ASSERT_EQ(rewards.size(), static_cast<std::size_t>(kLevels));
+  std::vector<int> seen = balances(first->trace);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), kStartingCoins);
+  int rewarded = 0, spent = 0, level = 0;
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    int change = seen[i] - seen[i - 1];
+    if (change < 0) {
+      spent -= change;
+      continue;
+    }
+    ASSERT_LT(level, kLevels);
+    EXPECT_EQ(change, rewards[static_cast<std::size_t>(level)]) << "level " << level;
+    rewarded += change;
+    ++level;
+  }
+  EXPECT_EQ(level, kLevels);
+  EXPECT_EQ(first->coins, kStartingCoins + rewarded - spent);
+  EXPECT_GT(spent, 0) << "the menu buys a character with the starting coins";
+}
+
+TEST_F(WholeGame, TheSameSeedPlaysTheSameGame) {
+  Play again = playWholeGame(1);
+  EXPECT_EQ(again.report, first->report);
+  ASSERT_EQ(again.trace.size(), first->trace.size());
+  for (std::size_t i = 0; i < again.trace.size(); ++i) ASSERT_EQ(again.trace[i], first->trace[i]) << "line " << i;
+}
