@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and runs its main job: a headless run of the shipped scenes on a fresh
-# temporary profile, printing the trace.
+# Builds the game and runs its main job: the built-in player plays the whole game, from the
+# splash through all ten levels, on a fresh temporary profile; one line a level and a summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build} bash tools/build.sh -DSCHOOLYARD_TESTS=OFF -DSCHOOLYARD_BENCH=OFF
-profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
-"${BUILD_DIR:-build}/app/schoolyard" run --profile "$profile" --seconds 20 --trace - --trace-ui
+"${BUILD_DIR:-build}/app/schoolyard" autoplay
