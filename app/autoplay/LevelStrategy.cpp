@@ -5,8 +5,10 @@
 
 namespace app::autoplayer {
 
+bool outcomeShown(const Driver& d) { return d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen); }
+
 bool waitForOutcome(Driver& d, double limit) {
-  return d.runUntil([&d] { return d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen); }, limit);
+  return d.runUntil([&d] { return outcomeShown(d); }, limit);
 }
 
 }  // namespace app::autoplayer

@@ -17,6 +17,8 @@ public:
   virtual void play(Driver& driver, Goal goal) = 0;
 };
 
+// Whether the complete or the failed screen shows.
+bool outcomeShown(const Driver& driver);
 // Waits up to `limit` seconds for the complete or the failed screen; whether one showed.
 bool waitForOutcome(Driver& driver, double limit);
 

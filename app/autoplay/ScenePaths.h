@@ -18,6 +18,7 @@ inline std::string nextCharacter(int from) { return character(from) + "/RightBut
 inline std::string levelButton(int level) { return "Canvas/LevelSelection/Levels/Level" + std::to_string(level + 1); }
 
 // Gameplay screens.
+inline constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
 inline constexpr const char* kCompleteScreen = "Canvas/CompleteScreen";
 inline constexpr const char* kNext = "Canvas/CompleteScreen/NextButton";
 inline constexpr const char* kFailedScreen = "Canvas/FailedScreen";

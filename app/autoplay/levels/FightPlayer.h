@@ -30,7 +30,7 @@ public:
     sawPoints_ = false;
     fistSince_.reset();
     if (!d.runUntil([&] { return d.shown(view_.player); }, kStartLimit)) return;
-    if (d.shown(kObjectiveOk)) d.tap(kObjectiveOk);
+    if (d.shown(paths::kObjectiveOk)) d.tap(paths::kObjectiveOk);
     if (goal == Goal::Lose) {
       waitForOutcome(d, kFightLimit);
       return;
@@ -45,7 +45,6 @@ private:
   static constexpr const char* kAttack = "F";
   static constexpr const char* kBlock = "B";
   static constexpr const char* kCamera = "PlayerCamera";
-  static constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
   // The fighters walk in after the loading cover, the intro and the start cutscene; a fight is
   // over well within its level's countdown; the closing shot runs 7 s before the outcome screen.
   static constexpr double kStartLimit = 60;
@@ -62,7 +61,7 @@ private:
   // One frame of the fight; true once it is over: the opponent is down, the fight's display has
   // gone (the closing shot took over) or an outcome shows.
   bool step(Driver& d) {
-    if (d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen)) return true;
+    if (outcomeShown(d)) return true;
     std::optional<int> points = d.number(view_.opponentPoints);
     if (points == 0 || (sawPoints_ && !points)) return true;
     sawPoints_ = sawPoints_ || points.has_value();

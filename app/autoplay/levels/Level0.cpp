@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/autoplay/Driver.h"
+#include "app/autoplay/ScenePaths.h"
 #include "app/autoplay/levels/Levels.h"
+#include "app/autoplay/levels/Moves.h"
 #include "platform/core/Math.h"
 
 namespace app::autoplayer {
@@ -28,7 +30,6 @@ constexpr const char* kFinish = "/Track/FinishPaint";
 // The hurdles of the player's lane, in the order they come.
 constexpr const char* kHurdles[] = {"/Track/Hurdle1Lane1", "/Track/Hurdle2Lane1"};
 
-constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
 constexpr const char* kCamera = "PlayerCamera";
 
 // The runner takes off this close to a hurdle: a running jump clears it from about 1.8 m to 4.9 m
@@ -42,9 +43,6 @@ constexpr double kStartLimit = 60;
 constexpr double kRaceLimit = 120;
 constexpr double kOutcomeLimit = 30;
 
-// The horizontal part of `v`.
-platform::Vec3 flat(platform::Vec3 v) { return {v.x, 0, v.z}; }
-
 class FootRace : public LevelStrategy {
 public:
   FootRace(const std::string& levelObject, const std::string& runner)
@@ -52,7 +50,7 @@ public:
 
   void play(Driver& d, Goal) override {
     if (!d.runUntil([&] { return d.shown(runner_); }, kStartLimit)) return;
-    if (d.shown(kObjectiveOk)) d.tap(kObjectiveOk);
+    if (d.shown(paths::kObjectiveOk)) d.tap(paths::kObjectiveOk);
     const auto finish = d.position(level_ + kFinish);
     if (!finish) return;
     hurdle_ = 0;
@@ -88,11 +86,8 @@ private:
   // from the camera behind the runner.
   void aim(Driver& d, platform::Vec3 at, float laneX) {
     const platform::Vec3 wanted = glm::normalize(platform::Vec3{laneX - at.x, 0, kLookAhead});
-    platform::Vec3 forward{0, 0, 1};
-    if (const auto camera = d.position(kCamera); camera && glm::length(flat(at - *camera)) > 0.1f)
-      forward = glm::normalize(flat(at - *camera));
-    const platform::Vec3 right{forward.z, 0, -forward.x};
-    steer(d, glm::dot(wanted, forward), glm::dot(wanted, right));
+    const platform::Vec2 push = stickToward(at, d.position(kCamera), wanted);
+    steer(d, push.y, push.x);
   }
 
   // Moves the stick only when the push changes by a visible amount.

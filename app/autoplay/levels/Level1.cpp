@@ -11,14 +11,15 @@
 #include <string>
 
 #include "app/autoplay/Driver.h"
+#include "app/autoplay/ScenePaths.h"
 #include "app/autoplay/levels/Levels.h"
+#include "app/autoplay/levels/Moves.h"
 #include "platform/core/Math.h"
 
 namespace app::autoplayer {
 
 namespace {
 
-constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
 constexpr const char* kPlayer = "Levels/Level2/Walker/Player";
 constexpr const char* kPlayerCamera = "Levels/Level2/Walker/PlayerCamera";
 constexpr const char* kMathsMarker = "Levels/Level2/Markers/MathsMarker";
@@ -52,8 +53,6 @@ constexpr float kStrikeRange = 1.3f;
 const std::map<std::string, std::string> kEnglishAnswers = {
     {"Plural of 'child'?", "children"}, {"Past tense of 'go'?", "went"}, {"Opposite of 'ancient'?", "modern"},
     {"Which word is a noun?", "happiness"}, {"Spelled correctly?", "necessary"}};
-
-platform::Vec3 flat(platform::Vec3 v) { return {v.x, 0, v.z}; }
 
 // The question text without its number ("3. Half of 90?" reads "Half of 90?").
 std::string withoutNumber(const std::string& question) {
@@ -91,8 +90,8 @@ bool isEnglishAnswer(const std::string& question, const std::string& answer) {
 class SchoolWalk : public LevelStrategy {
 public:
   void play(Driver& d, Goal) override {
-    if (!d.runUntil([&] { return d.shown(kObjectiveOk); }, kStageLimit)) return;
-    d.tap(kObjectiveOk);
+    if (!d.runUntil([&] { return d.shown(paths::kObjectiveOk); }, kStageLimit)) return;
+    d.tap(paths::kObjectiveOk);
     if (!walkTo(d, kMathsMarker)) return;
     if (!sit(d, kMathsPaper, isMathsAnswer)) return;
     if (!walkTo(d, kEnglishMarker)) return;
@@ -149,7 +148,7 @@ private:
         [&] {
           const auto at = d.position(kFighter), rival = d.position(kRival);
           if (!at || !rival) return true;
-          const bool close = glm::length(flat(*rival - *at)) <= kStrikeRange;
+          const bool close = glm::length(platform::flattened(*rival - *at)) <= kStrikeRange;
           if (close)
             steer(d, 0, 0);
           else
@@ -167,17 +166,13 @@ private:
 
   // Pushes the stick from `at` toward `goal`, as seen from `camera` behind the figure.
   void aim(Driver& d, platform::Vec3 at, platform::Vec3 goal, const char* camera) {
-    const platform::Vec3 way = flat(goal - at);
+    const platform::Vec3 way = platform::flattened(goal - at);
     if (glm::length(way) < 0.05f) {
       steer(d, 0, 0);
       return;
     }
-    const platform::Vec3 wanted = glm::normalize(way);
-    platform::Vec3 forward{0, 0, 1};
-    if (const auto eye = d.position(camera); eye && glm::length(flat(at - *eye)) > 0.1f)
-      forward = glm::normalize(flat(at - *eye));
-    const platform::Vec3 right{forward.z, 0, -forward.x};
-    steer(d, glm::dot(wanted, forward), glm::dot(wanted, right));
+    const platform::Vec2 push = stickToward(at, d.position(camera), glm::normalize(way));
+    steer(d, push.y, push.x);
   }
 
   // Moves the stick only when the push changes by a visible amount: each axis is cut toward the

@@ -5,19 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 
 #include "app/autoplay/Driver.h"
 #include "app/autoplay/ScenePaths.h"
 #include "app/autoplay/levels/Levels.h"
+#include "app/autoplay/levels/Moves.h"
 
 namespace app::autoplayer {
 
 namespace {
 
-constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
 constexpr const char* kControls = "Canvas/CycleControl";
 constexpr const char* kMower = "Levels/Level1/Mower";
 constexpr const char* kFrontWheel = "Levels/Level1/rigid_bike/coll_front_wheel/wheel_front";
@@ -44,24 +43,12 @@ constexpr float kYieldDegrees = 70;
 // The finger moves only when the stick should move by more than this many pixels.
 constexpr float kFingerStep = 4;
 
-constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
-
-// The angle, in degrees, from `heading` to `wanted` on the ground (x right, z forward); positive
-// turns right.
-float turnTo(platform::Vec2 heading, platform::Vec2 wanted) {
-  float a = std::atan2(heading.x, heading.y), b = std::atan2(wanted.x, wanted.y);
-  float d = (b - a) * kDegrees;
-  while (d > 180) d -= 360;
-  while (d < -180) d += 360;
-  return d;
-}
-
 class Level3 : public LevelStrategy {
 public:
   void play(Driver& d, Goal) override {
     d.runUntil(
         [&] {
-          if (outcome(d)) return true;
+          if (outcomeShown(d)) return true;
           ride(d);
           return false;
         },
@@ -70,16 +57,14 @@ public:
   }
 
 private:
-  static bool outcome(const Driver& d) { return d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen); }
-
   // One frame's riding: the stick toward the shown gate, pulled back while the mower crosses ahead.
   void ride(Driver& d) {
-    if (d.shown(kObjectiveOk)) d.tap(kObjectiveOk);
+    if (d.shown(paths::kObjectiveOk)) d.tap(paths::kObjectiveOk);
     std::optional<platform::Vec3> gate = shownGate(d);
     auto front = d.position(kFrontWheel), rear = d.position(kRearWheel);
     if (!d.shown(kControls) || !gate || !front || !rear) return letGo(d);
     platform::Vec2 heading{front->x - rear->x, front->z - rear->z};
-    float error = turnTo(heading, {gate->x - front->x, gate->z - front->z});
+    float error = turnDegrees(heading, {gate->x - front->x, gate->z - front->z});
     if (mowerAhead(d, *front, heading)) return push(d, {0, kBrake});
     float steer = std::clamp(error / kFullSteerDegrees, -1.0f, 1.0f);
     push(d, {steer, std::abs(error) > kSharpTurnDegrees ? kTurnPedal : kPedal});
@@ -104,7 +89,7 @@ private:
     auto mower = d.position(kMower);
     if (!mower) return false;
     platform::Vec2 toMower{mower->x - front.x, mower->z - front.z};
-    return std::hypot(toMower.x, toMower.y) < kYieldDistance && std::abs(turnTo(heading, toMower)) < kYieldDegrees;
+    return std::hypot(toMower.x, toMower.y) < kYieldDistance && std::abs(turnDegrees(heading, toMower)) < kYieldDegrees;
   }
 
   static std::optional<platform::Vec3> shownGate(const Driver& d) {

@@ -23,7 +23,6 @@ constexpr const char* kLevel5Swimmer = "swimMainPlayer";
 // Below the level object.
 constexpr const char* kSwimButton = "/Canvas/SwimControls/SwimPanel/SwimButton";
 constexpr const char* kReminder = "/Canvas/SwimControls/SwimPanel/Prompt";
-constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
 
 // A person's reaction to what shows up; how long a swimmer may seem to stand before another tap.
 constexpr double kReaction = 0.4;
@@ -43,13 +42,12 @@ public:
     const double until = d.now() + kLimit;
     while (d.now() < until && !outcomeShown(d)) {
       d.frame();
-      if (d.shown(kObjectiveOk)) tapAfterReaction(d, kObjectiveOk);
+      if (d.shown(paths::kObjectiveOk)) tapAfterReaction(d, paths::kObjectiveOk);
       if (d.shown(swimButton_) && wantsToSwim(d)) tapAfterReaction(d, swimButton_);
     }
   }
 
 private:
-  static bool outcomeShown(const Driver& d) { return d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen); }
 
   static void tapAfterReaction(Driver& d, const std::string& path) {
     d.runFor(kReaction);

@@ -5,19 +5,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 
 #include "app/autoplay/Driver.h"
 #include "app/autoplay/ScenePaths.h"
 #include "app/autoplay/levels/Levels.h"
+#include "app/autoplay/levels/Moves.h"
 
 namespace app::autoplayer {
 
 namespace {
 
-constexpr const char* kObjectiveOk = "Canvas/ObjectiveDialog/OkButton";
 constexpr const char* kControls = "Canvas/CycleControl";
 constexpr const char* kFrontWheel = "Levels/Level7/rigid_bike/coll_front_wheel/wheel_front";
 constexpr const char* kRearWheel = "Levels/Level7/rigid_bike/coll_rear_wheel/wheel_rear";
@@ -40,15 +39,7 @@ constexpr float kStoppedStep = 0.002f;
 // Inputs closer than this to the last one sent are not sent again.
 constexpr float kInputStep = 0.05f;
 
-constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
-
-platform::Vec2 ground(const platform::Vec3& v) { return {v.x, v.z}; }
 float cross(platform::Vec2 a, platform::Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-// The signed angle, in degrees, from `heading` to `wanted` on the ground; positive turns right.
-float angleTo(platform::Vec2 heading, platform::Vec2 wanted) {
-  return std::atan2(-cross(heading, wanted), glm::dot(heading, wanted)) * kDegrees;
-}
 
 // An arch as the rider sees it: its two posts on the ground.
 struct Arch {
@@ -61,7 +52,7 @@ struct Arch {
 std::optional<Arch> archAt(const Driver& d, const char* path) {
   auto left = d.position(std::string(path) + "/PostLeft"), right = d.position(std::string(path) + "/PostRight");
   if (!left || !right) return std::nullopt;
-  return Arch{ground(*left), ground(*right)};
+  return Arch{onGround(*left), onGround(*right)};
 }
 
 class Level6 : public LevelStrategy {
@@ -72,7 +63,7 @@ public:
     last_.reset();
     d.runUntil(
         [&] {
-          if (outcome(d)) return true;
+          if (outcomeShown(d)) return true;
           ride(d);
           return false;
         },
@@ -81,24 +72,22 @@ public:
   }
 
 private:
-  static bool outcome(const Driver& d) { return d.shown(paths::kCompleteScreen) || d.shown(paths::kFailedScreen); }
-
   // One frame's riding: wait for the start, then steer through the next arch; past the finish, stop.
   void ride(Driver& d) {
-    if (d.shown(kObjectiveOk)) d.tap(kObjectiveOk);
+    if (d.shown(paths::kObjectiveOk)) d.tap(paths::kObjectiveOk);
     auto front = d.position(kFrontWheel), rear = d.position(kRearWheel);
     if (!front || !rear || (next_ == 0 && !d.shown(kControls))) return;
     if (next_ == kArches.size()) {
-      stop(d, ground(*front));
+      stop(d, onGround(*front));
       return;
     }
     std::optional<Arch> arch = archAt(d, kArches[next_]);
     if (!arch) return;
-    if (!arch->ahead(ground(*front))) {
+    if (!arch->ahead(onGround(*front))) {
       ++next_;
       return;
     }
-    float error = angleTo(ground(*front) - ground(*rear), arch->middle() - ground(*front));
+    float error = turnDegrees(onGround(*front) - onGround(*rear), arch->middle() - onGround(*front));
     send(d, "Horizontal", std::clamp(error / kFullSteerDegrees, -1.0f, 1.0f), horizontal_);
     float off = std::abs(error);
     sprint(d, mayFlatOut_ && (sprinting_ ? off < kSprintOffDegrees : off < kSprintOnDegrees));
