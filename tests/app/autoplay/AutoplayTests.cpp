@@ -72,7 +72,9 @@ TEST_F(JavelinRun, LosesOnPurposeRestartsFromTheFailedScreenAndWins) {
 
 TEST_F(JavelinRun, PlaysOnlyThroughTapsAndStoresNothingItself) {
   for (const std::string& e : run->events()) {
-    if (e.rfind("input ", 0) == 0) EXPECT_EQ(e.rfind("input tap ", 0), 0u) << e;
+    if (e.rfind("input ", 0) == 0) {
+      EXPECT_EQ(e.rfind("input tap ", 0), 0u) << e;
+    }
   }
   EXPECT_EQ(run->count("input refused"), 0);
 }
