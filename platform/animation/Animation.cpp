@@ -36,7 +36,7 @@ void Animation::ikPass(Animator& animator) {
   GameObject& object = animator.gameObject();
   animator.beginIkPass();
   for (int layer = 0; layer < layers; ++layer)
-    world_.notify(object, "onIkPass", [layer](Component& c) { c.onIkPass(layer); });
+    world_.notifyStarted(object, "onIkPass", [layer](Component& c) { c.onIkPass(layer); });
   animator.endIkPass();
 }
 

@@ -133,13 +133,19 @@ public:
     }
   }
   // Runs `hook(component)` as step `step` on each active, enabled component of `object`, guarded;
-  // components a hook adds meanwhile wait for the next notification.
+  // components a hook adds meanwhile wait for the next notification. For input (pointer events):
+  // it comes before the start phase, so it reaches also a component shown in the previous frame,
+  // which starts after it.
   template <class Hook>
   void notify(GameObject& object, std::string_view step, Hook&& hook) {
-    std::vector<Component*> components;
-    for (auto& c : object.components()) components.push_back(c.get());
-    for (Component* c : components)
-      if (c->isActiveAndEnabled()) guard(*c, step, [&] { hook(*c); });
+    notifyWhere(object, step, hook, false);
+  }
+  // The same for components that have started: the notifications of the frame's later phases
+  // (contacts, the IK pass), which reach a component switched on mid-frame only after its start
+  // in the next frame.
+  template <class Hook>
+  void notifyStarted(GameObject& object, std::string_view step, Hook&& hook) {
+    notifyWhere(object, step, hook, true);
   }
   void reportFault(const Component& component, std::string_view step, std::exception_ptr error);
   void reportFault(std::string_view where, std::string_view what);
@@ -180,6 +186,13 @@ private:
   bool due(const Running& r) const;
   template <class Hook>
   void forEachStarted(std::string_view step, Hook hook);
+  template <class Hook>
+  void notifyWhere(GameObject& object, std::string_view step, Hook& hook, bool startedOnly) {
+    std::vector<Component*> components;
+    for (auto& c : object.components()) components.push_back(c.get());
+    for (Component* c : components)
+      if (c->isActiveAndEnabled() && (c->started_ || !startedOnly)) guard(*c, step, [&] { hook(*c); });
+  }
 
   Time time_;
   Trace trace_{time_};

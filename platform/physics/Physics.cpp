@@ -193,8 +193,8 @@ template <class Hook>
 void Physics::notify(Collider& side, const char* step, Hook hook) {
   GameObject& own = side.gameObject();
   Rigidbody* body = bodyOf(side);
-  world_.notify(own, step, hook);
-  if (body && &body->gameObject() != &own) world_.notify(body->gameObject(), step, hook);
+  world_.notifyStarted(own, step, hook);
+  if (body && &body->gameObject() != &own) world_.notifyStarted(body->gameObject(), step, hook);
 }
 
 Vec3 Physics::velocityBefore(const Collider& collider, const Vec3& at) const {

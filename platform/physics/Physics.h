@@ -36,8 +36,8 @@ struct PointerEvent;
 // while a step moves the bodies is reported after the next step. After each step it delivers what
 // began and ended: onTriggerEntered / onTriggerExited when either side is a trigger,
 // onCollisionStarted / onCollisionEnded for solid pairs with a dynamic body. Each side's
-// components hear it with the other side's collider, those of the collider's object and, when
-// different, of its body's object. A collider that leaves the world ends its contacts silently.
+// started components hear it with the other side's collider, those of the collider's object and,
+// when different, of its body's object. A collider that leaves the world ends its contacts silently.
 // Objects on layers outside 0..31 collide as layer 0.
 class Physics : public Subsystem {
 public:

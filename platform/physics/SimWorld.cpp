@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include "platform/physics/Collider.h"
 #include "platform/physics/SimObject.h"
 
@@ -26,31 +24,6 @@ bool combineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a,
   }
   return true;
 }
-
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, unsigned layers, bool triggers, const btCollisionObject* skip)
-      : ClosestRayResultCallback(from, to), layers_(layers), triggers_(triggers), skip_(skip) {
-    // Bullet's default ray test strays on large boxes; the convex cast is exact.
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  }
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (object == skip_ || !(static_cast<unsigned>(proxy->m_collisionFilterGroup) & layers_)) return false;
-    return triggers_ || !(object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-    child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-  }
-
-  int child = -1;
-
-private:
-  unsigned layers_;
-  bool triggers_;
-  const btCollisionObject* skip_;
-};
 
 }  // namespace
 
@@ -105,11 +78,7 @@ void SimWorld::shiftContacts(const btCollisionObject& body, const btVector3& del
 
 std::optional<RayResult> SimWorld::castRay(const btVector3& from, const btVector3& to, unsigned layerMask,
                                            bool triggers, const btCollisionObject* skip) const {
-  RayCallback callback(from, to, layerMask, triggers, skip);
-  world_.rayTest(from, to, callback);
-  if (!callback.hasHit()) return std::nullopt;
-  return RayResult{callback.m_collisionObject, callback.child, callback.m_hitPointWorld,
-                   callback.m_hitNormalWorld.normalized(), callback.m_closestHitFraction};
+  return closestRayHit(broadphase_, from, to, layerMask, triggers, skip);
 }
 
 }  // namespace platform

@@ -6,16 +6,9 @@
 
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMatrix.h"
+#include "platform/physics/RayQuery.h"
 
 namespace platform {
-
-// What a ray met in the Bullet world.
-struct RayResult {
-  const btCollisionObject* object = nullptr;
-  int child = -1;  // compound child index, or a triangle for a single mesh shape
-  btVector3 point, normal;
-  float fraction = 0;
-};
 
 // The Bullet world: gravity -9.81, one step of the given length a call, every object added with
 // its layer's group and the layer matrix's mask. A layer outside 0..31 counts as layer 0.
@@ -51,7 +44,7 @@ private:
 
   btDefaultCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_{&config_};
-  btDbvtBroadphase broadphase_;
+  mutable btDbvtBroadphase broadphase_;  // a ray query walks it with scratch stacks of its own
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
   LayerMatrix layers_;

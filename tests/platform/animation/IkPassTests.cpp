@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "AnimationFixture.h"
 
 using namespace animation_testing;
@@ -36,6 +38,56 @@ public:
 private:
   Animator& target_;
 };
+
+// Takes its object's animator in onStart, as components that set their references there do, and
+// notes its start and each IK pass as "<object>:<layer>".
+class ReadyAtStart : public Component {
+public:
+  explicit ReadyAtStart(Calls& calls) : calls_(calls) {}
+  void onStart() override {
+    own_ = gameObject().getComponent<Animator>();
+    calls_.push_back(gameObject().name() + " start");
+  }
+  void onIkPass(int layer) override {
+    own_->setLookAtWeight(1);
+    calls_.push_back(gameObject().name() + ":" + std::to_string(layer));
+  }
+
+private:
+  Calls& calls_;
+  Ref<Animator> own_;
+};
+
+// In its first onFrame, shows `hidden` and adds a ReadyAtStart to `running`.
+class SwitchOn : public Component {
+public:
+  SwitchOn(GameObject& hidden, GameObject& running, Calls& calls) : hidden_(hidden), running_(running), calls_(calls) {}
+  void onFrame() override {
+    if (std::exchange(done_, true)) return;
+    hidden_.setActive(true);
+    running_.addComponent<ReadyAtStart>(calls_);
+  }
+
+private:
+  GameObject& hidden_;
+  GameObject& running_;
+  Calls& calls_;
+  bool done_ = false;
+};
+
+TEST_F(AnimationTest, AComponentSwitchedOnMidFrameStartsBeforeItsFirstIkPass) {
+  Calls calls;
+  Animator& hidden = animator(runner(), "Hidden");  // two layers
+  hidden.gameObject().addComponent<ReadyAtStart>(calls);
+  hidden.gameObject().setActive(false);
+  Animator& running = animator(runner(), "Running");
+  world.createObject("Script").addComponent<SwitchOn>(hidden.gameObject(), running.gameObject(), calls);
+  world.frame();
+  EXPECT_EQ(calls, Calls{}) << "both start in the next frame's start phase";
+  world.frame();
+  EXPECT_EQ(calls, (Calls{"Hidden start", "Running start", "Hidden:0", "Hidden:1", "Running:0", "Running:1"}));
+  EXPECT_EQ(world.faultCount(), 0);
+}
 
 class Faulty : public Component {
 public:

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "KitWorld.h"
+#include "platform/core/Layers.h"
 #include "platform/kit/OnFootController.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,13 +12,16 @@ using namespace kittest;
 
 namespace {
 
-// Ground whose top lies at y = 0 and a capsule figure standing on it at the origin, facing +z.
+// Ground box of `groundSize` whose top lies at y = 0 and a capsule figure standing on it at
+// `at`, facing +z.
 class OnFoot : public KitWorld {
 public:
-  OnFoot() {
+  explicit OnFoot(Vec3 groundSize = {100, 1, 100}, Vec3 at = {0, 0, 0}) {
     GameObject& ground = world.createObject("Ground");
-    ground.transform().setPosition({0, -0.5f, 0});
-    ground.addComponent<BoxCollider>().size = {100, 1, 100};
+    ground.setLayer(layerByName("Ground"));
+    ground.transform().setPosition({0, -groundSize.y / 2, 0});
+    ground.addComponent<BoxCollider>().size = groundSize;
+    figure.transform().setPosition(at);
     auto& capsule = figure.addComponent<CapsuleCollider>();
     capsule.center = {0, 1, 0};
     capsule.radius = 0.4f;
@@ -67,6 +71,33 @@ TEST_F(OnFoot, ItJumpsFromTheGroundOnly) {
   EXPECT_NEAR(peak, expected, 0.1f);
   EXPECT_TRUE(controller.grounded()) << "it landed";
 }
+
+// The figure at a race's speed on a track 10 m wide and 280 m long, 2 m right of its middle, on
+// ground as thick as the parameter.
+class RunningOnTrack : public OnFoot, public ::testing::WithParamInterface<float> {
+public:
+  RunningOnTrack() : OnFoot({10, GetParam(), 280}, {2, 0, -120}) { controller.moveSpeed = 6.5f; }
+};
+
+TEST_P(RunningOnTrack, EveryJumpPressedWhileRunningIsTaken) {
+  input.setAxis("Vertical", 1);
+  seconds(0.5f);
+  for (int jump = 0; jump < 12; ++jump) {
+    float z = figure.transform().position().z;
+    tapVirtual("Space");
+    EXPECT_EQ(body.velocity().y, controller.jumpSpeed) << "jump " << jump << " pressed at z = " << z;
+    seconds(0.2f);
+    float rising = body.velocity().y;
+    tapVirtual("Space");
+    EXPECT_LT(body.velocity().y, rising) << "no second jump in the air";
+    secondsUntil([&] { return controller.grounded() && body.velocity().y <= 0; }, 2);
+    seconds(0.06f * static_cast<float>(jump % 5));  // the next press at another point of the stride
+  }
+  EXPECT_NEAR(figure.transform().position().x, 2, 0.01f);
+  EXPECT_EQ(world.faultCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThinAndThickGround, RunningOnTrack, ::testing::Values(0.2f, 2.0f));
 
 class FollowCamera : public KitWorld {
 public:

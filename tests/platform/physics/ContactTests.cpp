@@ -95,15 +95,46 @@ TEST_F(Contacts, LayersSwitchedApartPassThroughEachOther) {
   EXPECT_THROW(physics.setLayersCollide(32, 0, true), std::invalid_argument);
 }
 
+// Switches `late` on when its object's collision starts, before `late` hears of it.
+class SwitchOnAtContact : public Component {
+public:
+  void onCollisionStarted(const Collision&) override { late->setEnabled(true); }
+  Component* late = nullptr;
+};
+
+// Notes its start and the collisions it hears.
+class StartThenContacts : public ContactLog {
+public:
+  explicit StartThenContacts(std::vector<std::string>& events) : ContactLog(events), events_(events) {}
+  void onStart() override { events_.push_back(gameObject().name() + " start"); }
+
+private:
+  std::vector<std::string>& events_;
+};
+
+TEST_F(Contacts, AComponentSwitchedOnByAContactHearsNoneBeforeItsStart) {
+  ground();
+  Rigidbody& body = ball("Ball", {0, 1.5f, 0});
+  auto& switchOn = body.gameObject().addComponent<SwitchOnAtContact>();
+  auto& late = body.gameObject().addComponent<StartThenContacts>(events);
+  late.setEnabled(false);
+  switchOn.late = &late;
+  seconds(1.5f);
+  EXPECT_THAT(events, ElementsAre("Ball start")) << "the landing came before its start";
+  body.setVelocity({0, 5, 0});
+  seconds(1.5f);
+  EXPECT_THAT(events, ElementsAre("Ball start", "Ball ended Ground", "Ball started Ground"));
+}
+
 TEST_F(Contacts, ColliderLeavesWhenDisabledOrDestroyedAndComesBackWhenEnabled) {
   GameObject& g = ground();
   Rigidbody& body = ball("Ball", {0, 0.5f, 0});
   seconds(0.5f);
   auto& floor = *g.getComponent<BoxCollider>();
   floor.setEnabled(false);
-  EXPECT_FALSE(physics.raycast({0, -0.1f, 0}, -kUp, 5));
+  EXPECT_FALSE(physics.raycast({3, 1, 0}, -kUp, 5));
   floor.setEnabled(true);
-  EXPECT_TRUE(physics.raycast({0, -0.1f, 0}, -kUp, 5));
+  EXPECT_TRUE(physics.raycast({3, 1, 0}, -kUp, 5));
 
   world.destroy(body.gameObject());
   world.frame();

@@ -66,6 +66,34 @@ TEST_F(Queries, ARayReportsTheColliderItHitOnABodyAndNothingBeyondItsReach) {
   EXPECT_FALSE(physics.raycast({3, 10, 0}, {0, 0, 0}, 20));
 }
 
+// Boxes are met exactly, however thin and long: a track 0.2 m thick and 280 m long, a ground
+// 1 km wide, and a tilted box on a body; a ray that starts inside a box does not meet it.
+TEST_F(Queries, RaysMeetBoxesExactlyWhateverTheirProportions) {
+  staticBox("Track", {0, -0.1f, 0}, {10, 0.2f, 280});
+  staticBox("Field", {0, -0.5f, 500}, {1000, 1, 1000});
+  int missed = 0;
+  float worst = 0;
+  for (float z = -130; z < 990; z += 0.7f)
+    for (float x = -4.5f; x < 5; x += 1.5f) {
+      std::optional<RaycastHit> hit = physics.raycast({x, 0.2f, z}, -kUp, 0.4f);
+      if (!hit || hit->normal.y < 0.9999f) ++missed;
+      else worst = std::max(worst, std::abs(hit->point.y));
+    }
+  EXPECT_EQ(missed, 0);
+  EXPECT_LT(worst, 1e-4f);
+  EXPECT_FALSE(physics.raycast({0, -0.05f, 0}, -kUp, 5)) << "it starts inside the track";
+
+  Rigidbody& cart = dynamicBox("Cart", {0, 5, -500}, {2, 2, 2});
+  cart.isKinematic = true;
+  cart.transform().setEulerAngles({0, 0, 30});
+  std::optional<RaycastHit> hit = physics.raycast({-5, 5, -500}, kRight, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->rigidbody, &cart);
+  EXPECT_NEAR(hit->distance, 5 - 1 / std::cos(glm::radians(30.0f)), 1e-4f);
+  EXPECT_NEAR(hit->normal.x, -std::cos(glm::radians(30.0f)), 1e-4f);
+  EXPECT_NEAR(hit->normal.y, -std::sin(glm::radians(30.0f)), 1e-4f);
+}
+
 // A camera at z = -10 looks along +z at boxes at z = 0 on an 800 x 600 screen, 60 degrees high.
 class Picking : public PhysicsWorld {
 public:

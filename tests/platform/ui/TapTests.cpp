@@ -53,6 +53,45 @@ TEST_F(Taps, ALabelInsideTheButtonDoesNotCoverIt) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
 }
 
+// Notes its start and the pointer events it gets as "<object>.<what>".
+class StartLog : public uitest::PointerLog {
+public:
+  explicit StartLog(std::vector<std::string>& lines) : PointerLog(lines), lines_(lines) {}
+  void onStart() override { lines_.push_back(gameObject().name() + ".start"); }
+
+private:
+  std::vector<std::string>& lines_;
+};
+
+// Shows `target` in its onFrame, as a script does when a round ends.
+class Show : public Component {
+public:
+  explicit Show(GameObject& target) : target_(target) {}
+  void onFrame() override { target_.setActive(true); }
+
+private:
+  GameObject& target_;
+};
+
+TEST_F(Taps, AButtonShownDuringAFrameTakesATapInTheNextFramesInput) {
+  std::vector<std::string> lines;
+  play.gameObject().addComponent<StartLog>(lines);
+  play.gameObject().setActive(false);
+  world.frame();
+  root.addComponent<Show>(play.gameObject());
+  TapResult tapped;
+  world.setInputPhase([&] {
+    if (play.gameObject().activeSelf()) tapped = ui().tap(play.gameObject());
+  });
+  world.frame();
+  EXPECT_TRUE(lines.empty()) << "shown during the frame, after its input phase";
+  world.frame();
+  EXPECT_TRUE(tapped.clicked) << tapped.refusal;
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Play"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Play.down", "Play.up", "Play.start"}))
+      << "input comes before the start phase, and reaches what is shown";
+}
+
 struct Refusal {
   const char* name;
   std::function<GameObject&(Taps&)> prepare;  // returns the target
