@@ -10,8 +10,8 @@ class GameObject;
 class World;
 
 // Moves every active, enabled Animator on once a frame, in hierarchy order: its layers' states
-// advance by the scaled frame time and take their transitions, then its object's components get
-// the IK pass, once a layer, with IK goals writable only meanwhile.
+// advance by the scaled frame time and take their transitions, then its object's started components
+// get the IK pass, once a layer, with IK goals writable only meanwhile.
 class Animation : public Subsystem {
 public:
   explicit Animation(World& world) : world_(world) {}
