@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "game/missions/fights/FighterHealth.h"
+#include "platform/animation/Animator.h"
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
@@ -89,3 +91,18 @@ TEST(FightLevel, HoldingAttackWithoutBlockingLosesToTheChampionAtTheFall) {
 }
 
 }  // namespace
+
+TEST(FightLevel, TheFightersWalkStrikeAndGuardOnScreen) {
+  GameRun run = play(kYard, holdingAttack(kYard));
+  std::set<std::string> player, bully;
+  run.until(kYard.fightStarts);
+  while (run.world().time().time() < kYard.fightStarts + 12) {
+    run.frames(1);
+    player.insert(run.object("Levels/Level6/fight6MainPlayer").getComponent<platform::Animator>()->currentState());
+    bully.insert(run.object("Levels/Level6/fight6AiPlayer").getComponent<platform::Animator>()->currentState());
+  }
+  for (const char* state : {"walk", "attack"}) {
+    EXPECT_TRUE(player.count(state)) << state << ::testing::PrintToString(player);
+    EXPECT_TRUE(bully.count(state)) << state << ::testing::PrintToString(bully);
+  }
+}
