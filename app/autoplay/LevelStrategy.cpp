@@ -11,4 +11,14 @@ bool waitForOutcome(Driver& d, double limit) {
   return d.runUntil([&d] { return outcomeShown(d); }, limit);
 }
 
+bool playUntilOutcome(Driver& d, double limit, const std::function<void()>& eachFrame) {
+  return d.runUntil(
+      [&] {
+        if (outcomeShown(d)) return true;
+        eachFrame();
+        return false;
+      },
+      limit);
+}
+
 }  // namespace app::autoplayer

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 namespace app::autoplayer {
@@ -21,5 +22,7 @@ public:
 bool outcomeShown(const Driver& driver);
 // Waits up to `limit` seconds for the complete or the failed screen; whether one showed.
 bool waitForOutcome(Driver& driver, double limit);
+// The same, playing `eachFrame` after every frame until then.
+bool playUntilOutcome(Driver& driver, double limit, const std::function<void()>& eachFrame);
 
 }  // namespace app::autoplayer

@@ -46,13 +46,7 @@ constexpr float kFingerStep = 4;
 class Level3 : public LevelStrategy {
 public:
   void play(Driver& d, Goal) override {
-    d.runUntil(
-        [&] {
-          if (outcomeShown(d)) return true;
-          ride(d);
-          return false;
-        },
-        kLimit);
+    playUntilOutcome(d, kLimit, [&] { ride(d); });
     letGo(d);
   }
 

@@ -61,13 +61,7 @@ public:
     mayFlatOut_ = goal == Goal::Win;
     next_ = 0;
     last_.reset();
-    d.runUntil(
-        [&] {
-          if (outcomeShown(d)) return true;
-          ride(d);
-          return false;
-        },
-        kLimit);
+    playUntilOutcome(d, kLimit, [&] { ride(d); });
     release(d);
   }
 
