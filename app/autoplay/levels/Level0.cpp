@@ -16,9 +16,6 @@
 
 namespace app::autoplayer {
 
-// Level 9 builds its strategy with this too: the level object and the player's runner in it.
-std::unique_ptr<LevelStrategy> makeFootRace(const std::string& levelObject, const std::string& runner);
-
 namespace {
 
 constexpr const char* kLevel4 = "Levels/Level4";

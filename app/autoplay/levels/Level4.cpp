@@ -12,9 +12,6 @@
 
 namespace app::autoplayer {
 
-// Level 7 builds its strategy with this too: the level object and the player's swimmer in it.
-std::unique_ptr<LevelStrategy> makeSwimRace(const std::string& levelObject, const std::string& swimmer);
-
 namespace {
 
 constexpr const char* kLevel5 = "Levels/Level5";

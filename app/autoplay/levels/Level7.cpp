@@ -5,8 +5,6 @@
 
 namespace app::autoplayer {
 
-std::unique_ptr<LevelStrategy> makeSwimRace(const std::string& levelObject, const std::string& swimmer);
-
 namespace {
 
 constexpr const char* kLevel8 = "Levels/Level8";

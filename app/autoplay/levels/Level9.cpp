@@ -6,8 +6,6 @@
 
 namespace app::autoplayer {
 
-std::unique_ptr<LevelStrategy> makeFootRace(const std::string& levelObject, const std::string& runner);
-
 namespace {
 
 constexpr const char* kLevel10 = "Levels/Level10";

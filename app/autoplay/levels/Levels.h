@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "app/autoplay/LevelStrategy.h"
 #include "game/shell/SavedProgress.h"
@@ -9,6 +10,11 @@ namespace app::autoplayer {
 
 // The strategy for `level` (0..9); std::out_of_range for any other index.
 std::unique_ptr<LevelStrategy> strategyFor(int level);
+
+// The two foot races and the two swimming races share a strategy: the level object and the
+// player's runner or swimmer in it.
+std::unique_ptr<LevelStrategy> makeFootRace(const std::string& levelObject, const std::string& runner);
+std::unique_ptr<LevelStrategy> makeSwimRace(const std::string& levelObject, const std::string& swimmer);
 
 std::unique_ptr<LevelStrategy> makeLevel0();
 std::unique_ptr<LevelStrategy> makeLevel1();
