@@ -7,11 +7,15 @@
 
 namespace platform {
 
-Audio::Audio(World& world) : world_(world), lastRealtime_(world.time().realtime()) {}
+Audio::Audio(World& world, std::unique_ptr<AudioOutput> output)
+    : world_(world),
+      output_(output ? std::move(output) : std::make_unique<SilentAudioOutput>()),
+      lastRealtime_(world.time().realtime()) {}
 
 void Audio::setMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
   world_.trace().emit("volume", "master " + formatNumber(master_));
+  output_->setMasterVolume(master_);
 }
 
 std::vector<AudioSource*> Audio::sources() const {
@@ -28,7 +32,11 @@ void Audio::beginFrame() {
   const double step = now - lastRealtime_;
   lastRealtime_ = now;
   std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
-  for (const Ref<AudioSource>& s : sources_) s->advance(step);
+  for (const Ref<AudioSource>& s : sources_) {
+    s->advance(step);
+    if (s->isPlaying()) output_->update(*s);
+  }
+  output_->endFrame(step);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Subsystem.h"
@@ -13,7 +15,10 @@ class World;
 // world), the live sources, and their advance through their clips at the start of every frame.
 class Audio : public Subsystem {
 public:
-  explicit Audio(World& world);
+  // Without an output, sound state is kept exactly and nothing is heard.
+  explicit Audio(World& world, std::unique_ptr<AudioOutput> output = nullptr);
+
+  AudioOutput& output() { return *output_; }
 
   float masterVolume() const { return master_; }
   // Clamped to 0..1.
@@ -30,6 +35,7 @@ private:
   void track(AudioSource& source) { sources_.emplace_back(source); }
 
   World& world_;
+  std::unique_ptr<AudioOutput> output_;
   float master_ = 1;
   double lastRealtime_;
   std::vector<Ref<AudioSource>> sources_;

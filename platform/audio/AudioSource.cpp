@@ -20,6 +20,7 @@ float AudioSource::volume() const { return std::clamp(volume_, 0.0f, 1.0f); }
 void AudioSource::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   trace("volume " + formatNumber(volume_));
+  if (Audio* audio = world().find<Audio>()) audio->output().setVolume(*this);
 }
 
 void AudioSource::play() {
@@ -31,12 +32,14 @@ void AudioSource::play() {
   playing_ = true;
   position_ = 0;
   trace("play " + clip_->path);
+  if (Audio* audio = world().find<Audio>()) audio->output().play(*this);
 }
 
 void AudioSource::stop() {
   playing_ = false;
   position_ = 0;
   trace("stop " + (clip_ ? clip_->path : std::string("-")));
+  if (Audio* audio = world().find<Audio>()) audio->output().stop(*this);
 }
 
 // Only a world with the Audio service moves its sources through their clips.
