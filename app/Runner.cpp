@@ -3,158 +3,49 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
-#include "game/GameTypes.h"
-#include "platform/animation/Animation.h"
-#include "platform/animation/AnimationTypes.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioTypes.h"
-#include "platform/core/CoreTypes.h"
 #include "platform/core/Format.h"
 #include "platform/core/Registry.h"
 #include "platform/device/HeadlessDevice.h"
-#include "platform/device/Settings.h"
 #include "platform/input/Input.h"
-#include "platform/kit/KitTypes.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsTypes.h"
 #include "platform/services/HeadlessAdNetworks.h"
-#include "platform/services/HeadlessAnalytics.h"
-#include "platform/services/HeadlessMoreAppsPage.h"
-#include "platform/services/HeadlessRatePopup.h"
-#include "platform/store/PrefsStore.h"
 #include "platform/ui/Ui.h"
-#include "platform/ui/UiTypes.h"
 
 namespace app {
 
 using platform::World;
 
-Preset parsePreset(const std::string& text) {
-  std::size_t eq = text.find('='), colon = text.find(':', eq == std::string::npos ? 0 : eq);
-  if (eq == std::string::npos || eq == 0 || colon == std::string::npos)
-    throw std::invalid_argument(fmt::format("--set '{}': expected KEY=TYPE:VALUE", text));
-  Preset p{text.substr(0, eq), text.substr(eq + 1, colon - eq - 1), text.substr(colon + 1)};
-  try {
-    std::size_t used = 0;
-    if (p.type == "int") {
-      (void)std::stoi(p.value, &used);
-    } else if (p.type == "float") {
-      (void)std::stof(p.value, &used);
-    } else if (p.type == "string") {
-      used = p.value.size();
-    } else {
-      throw std::invalid_argument(fmt::format("--set '{}': TYPE must be int, float or string", text));
-    }
-    if (used != p.value.size()) throw std::out_of_range("trailing characters");
-  } catch (const std::logic_error& e) {
-    if (dynamic_cast<const std::invalid_argument*>(&e) && std::string(e.what()).rfind("--set", 0) == 0) throw;
-    throw std::invalid_argument(fmt::format("--set '{}': '{}' is not a valid {}", text, p.value, p.type));
-  }
-  return p;
-}
-
-std::filesystem::path defaultProfileDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "schoolyard";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "schoolyard";
-  return std::filesystem::current_path() / "schoolyard-profile";
-}
-
-std::filesystem::path assetDir() {
-  if (const char* env = std::getenv("SCHOOLYARD_ASSETS"); env && *env) return env;
-  return SCHOOLYARD_SOURCE_ASSETS;
-}
-
-void registerPlatformTypes(platform::Registry& r) {
-  platform::registerCoreTypes(r);
-  platform::registerUiTypes(r);
-  platform::registerAudioTypes(r);
-  platform::registerPhysicsTypes(r);
-  platform::registerAnimationTypes(r);
-  platform::registerKitTypes(r);
-}
-
-void registerAllTypes(platform::Registry& r) {
-  registerPlatformTypes(r);
-  registerGameTypes(r);
-}
-
 namespace {
 
-void applyPreset(platform::PrefsStore& store, const Preset& p) {
-  if (p.type == "int")
-    store.setInt(p.key, std::stoi(p.value));
-  else if (p.type == "float")
-    store.setFloat(p.key, std::stof(p.value));
-  else
-    store.setString(p.key, p.value);
+GameOptions gameOptions(const RunOptions& o, std::ostream& traceOut) {
+  GameOptions g;
+  g.profile = o.profile;
+  g.assets = o.assets;
+  g.fps = o.fps;
+  g.seed = o.seed;
+  g.traceUi = o.traceUi;
+  g.presets = o.presets;
+  if (o.trace) g.traceSink = [&traceOut](const std::string& line) { traceOut << line << '\n'; };
+  return g;
 }
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut) {
-  if (o.input) script_ = readInputScript(*o.input);
-  registerAllTypes(platform::Registry::global());
-  world_.setFps(o.fps);
-  world_.random().seed(o.seed);
-  world_.setAssetRoot(o.assets);
-  world_.setBuildList({{"Splash", "scenes/Splash.json"}, {"MainMenu", "scenes/MainMenu.json"},
-                       {"Gameplay", "scenes/Gameplay.json"}});
-  if (o.trace) world_.trace().setSink([&traceOut](const std::string& line) { traceOut << line << '\n'; });
-  world_.trace().setUiEvents(o.traceUi);
-
-  auto& store = world_.provide(platform::PrefsStore::open(o.profile, [this](const std::string& e) { world_.log().error(e); }));
-  for (const Preset& p : o.presets) applyPreset(store, p);
-  store.setListener(
-      [this](const std::string& key, std::string_view type, const std::string& value) {
-        world_.trace().emit("prefs set", fmt::format("{} {} {}", key, type, value));
-      },
-      [this](const std::string& key) { world_.trace().emit("prefs delete", key); });
-
-  installGameServices(world_);
-  world_.provide(std::make_unique<platform::Settings>(o.assets / "settings.json"));
-  auto& device = world_.provide(std::make_unique<platform::HeadlessDevice>(world_, o.profile));
-  world_.alias<platform::Device>(device);
-  auto& analytics = world_.provide(std::make_unique<platform::HeadlessAnalytics>(o.profile, world_.trace()));
-  world_.alias<platform::AnalyticsService>(analytics);
-  auto& adNetworks = world_.provide(std::make_unique<platform::HeadlessAdNetworks>(world_));
-  world_.alias<platform::AdNetworks>(adNetworks);
-  auto& ratePopup = world_.provide(std::make_unique<platform::HeadlessRatePopup>(world_.trace()));
-  world_.alias<platform::RatePopup>(ratePopup);
-  auto& moreApps = world_.provide(std::make_unique<platform::HeadlessMoreAppsPage>(
-      [this] { return std::vector<std::string>{world_.get<platform::Settings>().get("moreAppsLink")}; }, world_.trace()));
-  world_.alias<platform::MoreAppsPage>(moreApps);
-  world_.provide(std::make_unique<platform::Input>());
-  auto& ui = world_.provide(std::make_unique<platform::Ui>(world_));
-  ui.setScreenSize(device.screenWidth(), device.screenHeight());
-  world_.provide(std::make_unique<platform::Audio>(world_));
-  auto& physics = world_.provide(std::make_unique<platform::Physics>(world_));
-  world_.provide(std::make_unique<platform::Animation>(world_));
-  // A press that no UI rectangle takes reaches the 3D scene under the pointer.
-  ui.setPointerFallback([&physics, &ui](platform::Ui::PointerPhase phase, platform::Vec2 at) {
-    auto [w, h] = ui.screenSize();
-    using P = platform::Ui::PointerPhase;
-    if (phase == P::Down) physics.pointerDown(at, w, h);
-    if (phase == P::Drag) physics.pointerDrag(at, w, h);
-    if (phase == P::Up) physics.pointerUp(at, w, h);
-  });
+HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut)
+    : script_(o.input ? readInputScript(*o.input) : std::vector<InputAction>{}),
+      game_(gameOptions(o, traceOut), backends_),
+      world_(game_.world()) {
   world_.setInputPhase([this] { applyDue(); });
-  if (o.sceneFile.empty()) {
-    world_.openScene(o.scene);
-  } else {
-    auto scenes = world_.buildList();
-    scenes.push_back({std::filesystem::path(o.sceneFile).stem().string(), o.sceneFile});
-    world_.setBuildList(std::move(scenes));
-    world_.openScene(static_cast<int>(world_.buildList().size()) - 1);
-  }
+  if (o.sceneFile.empty())
+    game_.openScene(o.scene);
+  else
+    game_.openSceneFile(o.sceneFile);
 }
 
 HeadlessGame::~HeadlessGame() = default;
 
-bool HeadlessGame::quitRequested() const { return world_.get<platform::HeadlessDevice>().quitRequested(); }
+bool HeadlessGame::quitRequested() const { return backends_.device().quitRequested(); }
 
 void HeadlessGame::frame() { world_.frame(); }
 
@@ -213,11 +104,11 @@ void HeadlessGame::apply(const InputAction& a) {
     }
     case K::Device:
       trace.emit("input", "device " + a.arg.dump());
-      world_.get<platform::HeadlessDevice>().applyFacts(a.arg);
+      backends_.device().applyFacts(a.arg);
       break;
     case K::Ads:
       trace.emit("input", "ads " + a.arg.dump());
-      world_.get<platform::HeadlessAdNetworks>().applyFacts(a.arg);
+      backends_.adNetworks().applyFacts(a.arg);
       break;
     case K::Call:
       call(a);

@@ -8,26 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/Game.h"
+#include "app/HeadlessBackends.h"
 #include "app/InputScript.h"
 #include "platform/core/World.h"
 
 namespace app {
-
-// A store value to write before the first frame: --set KEY=TYPE:VALUE.
-struct Preset {
-  std::string key, type, value;
-};
-Preset parsePreset(const std::string& text);
-
-// The per-user data folder that holds the profile when no --profile is given.
-std::filesystem::path defaultProfileDir();
-// The asset folder: $SCHOOLYARD_ASSETS, else the one beside the sources this was built from.
-std::filesystem::path assetDir();
-
-// Registers the platform's and the kit's component types.
-void registerPlatformTypes(platform::Registry& registry);
-// Registers those and the game's component types.
-void registerAllTypes(platform::Registry& registry);
 
 struct RunOptions {
   std::filesystem::path profile = defaultProfileDir();
@@ -44,14 +30,15 @@ struct RunOptions {
   std::vector<Preset> presets;
 };
 
-// The game assembled for a headless run: world, services, the first scene and scripted input.
+// The headless front end: the game on headless backends, driven frame by frame at a fixed frame
+// rate from a scripted input file (and the built-in player's injected input).
 class HeadlessGame {
 public:
   HeadlessGame(const RunOptions& options, std::ostream& traceOut);
   ~HeadlessGame();
 
-  platform::World& world() { return world_; }
-  const platform::World& world() const { return world_; }
+  platform::World& world() { return game_.world(); }
+  const platform::World& world() const { return game_.world(); }
   // Runs one frame, applying the script's actions that are due at its start.
   void frame();
   // Runs frames until `seconds` of real time have passed or the game asked to quit.
@@ -67,8 +54,10 @@ private:
   void call(const InputAction& action);
   void refuse(const std::string& path, const std::string& reason);
 
-  platform::World world_;
-  std::vector<InputAction> script_;
+  std::vector<InputAction> script_;  // read first: a bad script stops the run before the store opens
+  HeadlessBackends backends_;
+  Game game_;
+  platform::World& world_;
   std::size_t next_ = 0;
   std::vector<InputAction> injected_;
 };

@@ -1,0 +1,149 @@
+#include "app/Game.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "game/GameTypes.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationTypes.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/core/CoreTypes.h"
+#include "platform/core/Registry.h"
+#include "platform/device/Device.h"
+#include "platform/device/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/kit/KitTypes.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiTypes.h"
+
+namespace app {
+
+using platform::World;
+
+Preset parsePreset(const std::string& text) {
+  std::size_t eq = text.find('='), colon = text.find(':', eq == std::string::npos ? 0 : eq);
+  if (eq == std::string::npos || eq == 0 || colon == std::string::npos)
+    throw std::invalid_argument(fmt::format("--set '{}': expected KEY=TYPE:VALUE", text));
+  Preset p{text.substr(0, eq), text.substr(eq + 1, colon - eq - 1), text.substr(colon + 1)};
+  try {
+    std::size_t used = 0;
+    if (p.type == "int") {
+      (void)std::stoi(p.value, &used);
+    } else if (p.type == "float") {
+      (void)std::stof(p.value, &used);
+    } else if (p.type == "string") {
+      used = p.value.size();
+    } else {
+      throw std::invalid_argument(fmt::format("--set '{}': TYPE must be int, float or string", text));
+    }
+    if (used != p.value.size()) throw std::out_of_range("trailing characters");
+  } catch (const std::logic_error& e) {
+    if (dynamic_cast<const std::invalid_argument*>(&e) && std::string(e.what()).rfind("--set", 0) == 0) throw;
+    throw std::invalid_argument(fmt::format("--set '{}': '{}' is not a valid {}", text, p.value, p.type));
+  }
+  return p;
+}
+
+std::filesystem::path defaultProfileDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "schoolyard";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "schoolyard";
+  return std::filesystem::current_path() / "schoolyard-profile";
+}
+
+std::filesystem::path assetDir() {
+  if (const char* env = std::getenv("SCHOOLYARD_ASSETS"); env && *env) return env;
+  return SCHOOLYARD_SOURCE_ASSETS;
+}
+
+void registerPlatformTypes(platform::Registry& r) {
+  platform::registerCoreTypes(r);
+  platform::registerUiTypes(r);
+  platform::registerAudioTypes(r);
+  platform::registerPhysicsTypes(r);
+  platform::registerAnimationTypes(r);
+  platform::registerKitTypes(r);
+}
+
+void registerAllTypes(platform::Registry& r) {
+  registerPlatformTypes(r);
+  registerGameTypes(r);
+}
+
+namespace {
+
+void applyPreset(platform::PrefsStore& store, const Preset& p) {
+  if (p.type == "int")
+    store.setInt(p.key, std::stoi(p.value));
+  else if (p.type == "float")
+    store.setFloat(p.key, std::stof(p.value));
+  else
+    store.setString(p.key, p.value);
+}
+
+void provideStore(World& world, const GameOptions& o) {
+  auto& store = world.provide(platform::PrefsStore::open(o.profile, [&world](const std::string& e) { world.log().error(e); }));
+  for (const Preset& p : o.presets) applyPreset(store, p);
+  store.setListener(
+      [&world](const std::string& key, std::string_view type, const std::string& value) {
+        world.trace().emit("prefs set", fmt::format("{} {} {}", key, type, value));
+      },
+      [&world](const std::string& key) { world.trace().emit("prefs delete", key); });
+}
+
+// Input, UI, sound, physics and animation: the subsystems, in the order their phases run.
+void provideEngine(World& world, Backends& backends) {
+  world.provide(std::make_unique<platform::Input>());
+  auto& ui = world.provide(std::make_unique<platform::Ui>(world));
+  const auto& device = world.get<platform::Device>();
+  ui.setScreenSize(device.screenWidth(), device.screenHeight());
+  world.provide(std::make_unique<platform::Audio>(world, backends.audioOutput(world)));
+  auto& physics = world.provide(std::make_unique<platform::Physics>(world));
+  world.provide(std::make_unique<platform::Animation>(world));
+  // A press that no UI rectangle takes reaches the 3D scene under the pointer.
+  ui.setPointerFallback([&physics, &ui](platform::Ui::PointerPhase phase, platform::Vec2 at) {
+    auto [w, h] = ui.screenSize();
+    using P = platform::Ui::PointerPhase;
+    if (phase == P::Down) physics.pointerDown(at, w, h);
+    if (phase == P::Drag) physics.pointerDrag(at, w, h);
+    if (phase == P::Up) physics.pointerUp(at, w, h);
+  });
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& o, Backends& backends) {
+  registerAllTypes(platform::Registry::global());
+  world_.setFps(o.fps);
+  world_.random().seed(o.seed);
+  world_.setAssetRoot(o.assets);
+  world_.setBuildList({{"Splash", "scenes/Splash.json"}, {"MainMenu", "scenes/MainMenu.json"},
+                       {"Gameplay", "scenes/Gameplay.json"}});
+  if (o.traceSink) world_.trace().setSink(o.traceSink);
+  world_.trace().setUiEvents(o.traceUi);
+  provideStore(world_, o);
+  installGameServices(world_);
+  world_.provide(std::make_unique<platform::Settings>(o.assets / "settings.json"));
+  backends.provideServices(world_, o);
+  provideEngine(world_, backends);
+}
+
+Game::~Game() = default;
+
+void Game::openScene(int index) { world_.openScene(index); }
+
+void Game::openSceneFile(const std::string& file) {
+  auto scenes = world_.buildList();
+  scenes.push_back({std::filesystem::path(file).stem().string(), file});
+  world_.setBuildList(std::move(scenes));
+  world_.openScene(static_cast<int>(world_.buildList().size()) - 1);
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/World.h"
+
+namespace app {
+
+// A store value to write before the first frame: --set KEY=TYPE:VALUE.
+struct Preset {
+  std::string key, type, value;
+};
+Preset parsePreset(const std::string& text);
+
+// The per-user data folder that holds the profile when no --profile is given.
+std::filesystem::path defaultProfileDir();
+// The asset folder: $SCHOOLYARD_ASSETS, else the one beside the sources this was built from.
+std::filesystem::path assetDir();
+
+// Registers the platform's and the kit's component types.
+void registerPlatformTypes(platform::Registry& registry);
+// Registers those and the game's component types.
+void registerAllTypes(platform::Registry& registry);
+
+struct GameOptions {
+  std::filesystem::path profile = defaultProfileDir();
+  std::filesystem::path assets = assetDir();
+  double fps = 60;
+  std::uint32_t seed = 1;
+  bool traceUi = false;
+  std::vector<Preset> presets;
+  // Where trace lines go; without one nothing is traced.
+  std::function<void(const std::string&)> traceSink;
+};
+
+// What a front end hands the game: the outside world it runs in.
+class Backends {
+public:
+  virtual ~Backends() = default;
+  // Provides the device, analytics, ad networks, rate prompt and more-apps page, each also as
+  // its platform interface (Device, AnalyticsService, AdNetworks, RatePopup, MoreAppsPage).
+  virtual void provideServices(platform::World& world, const GameOptions& options) = 0;
+  // Where the game's sound goes.
+  virtual std::unique_ptr<platform::AudioOutput> audioOutput(platform::World& world) = 0;
+};
+
+// The game assembled: the world with its store, services, component types and content, over the
+// backends of one front end. Front ends drive its frames and feed its input.
+class Game {
+public:
+  Game(const GameOptions& options, Backends& backends);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  platform::World& world() { return world_; }
+  const platform::World& world() const { return world_; }
+  // The first scene: a scene of the build list, or a scene file below the asset folder added to
+  // the list's end.
+  void openScene(int index);
+  void openSceneFile(const std::string& file);
+  void frame() { world_.frame(); }
+
+private:
+  platform::World world_;
+};
+
+}  // namespace app

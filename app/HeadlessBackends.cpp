@@ -1,0 +1,32 @@
+#include "app/HeadlessBackends.h"
+
+#include "platform/device/HeadlessDevice.h"
+#include "platform/device/Settings.h"
+#include "platform/services/HeadlessAdNetworks.h"
+#include "platform/services/HeadlessAnalytics.h"
+#include "platform/services/HeadlessMoreAppsPage.h"
+#include "platform/services/HeadlessRatePopup.h"
+
+namespace app {
+
+using platform::World;
+
+void HeadlessBackends::provideServices(World& world, const GameOptions& o) {
+  device_ = &world.provide(std::make_unique<platform::HeadlessDevice>(world, o.profile));
+  world.alias<platform::Device>(*device_);
+  auto& analytics = world.provide(std::make_unique<platform::HeadlessAnalytics>(o.profile, world.trace()));
+  world.alias<platform::AnalyticsService>(analytics);
+  adNetworks_ = &world.provide(std::make_unique<platform::HeadlessAdNetworks>(world));
+  world.alias<platform::AdNetworks>(*adNetworks_);
+  auto& ratePopup = world.provide(std::make_unique<platform::HeadlessRatePopup>(world.trace()));
+  world.alias<platform::RatePopup>(ratePopup);
+  auto& moreApps = world.provide(std::make_unique<platform::HeadlessMoreAppsPage>(
+      [&world] { return std::vector<std::string>{world.get<platform::Settings>().get("moreAppsLink")}; }, world.trace()));
+  world.alias<platform::MoreAppsPage>(moreApps);
+}
+
+std::unique_ptr<platform::AudioOutput> HeadlessBackends::audioOutput(World&) {
+  return std::make_unique<platform::SilentAudioOutput>();
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+#include "app/Game.h"
+
+namespace platform {
+class HeadlessDevice;
+class HeadlessAdNetworks;
+}  // namespace platform
+
+namespace app {
+
+// The backends of a headless run: the device facts come from the profile and the input script,
+// ad networks are local simulations, analytics are recorded in the profile, and nothing is heard.
+class HeadlessBackends : public Backends {
+public:
+  void provideServices(platform::World& world, const GameOptions& options) override;
+  std::unique_ptr<platform::AudioOutput> audioOutput(platform::World& world) override;
+
+  // Set by provideServices.
+  platform::HeadlessDevice& device() const { return *device_; }
+  platform::HeadlessAdNetworks& adNetworks() const { return *adNetworks_; }
+
+private:
+  platform::HeadlessDevice* device_ = nullptr;
+  platform::HeadlessAdNetworks* adNetworks_ = nullptr;
+};
+
+}  // namespace app
