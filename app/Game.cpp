@@ -13,6 +13,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/CoreTypes.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SceneFile.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
@@ -117,6 +118,16 @@ void provideEngine(World& world, Backends& backends) {
   });
 }
 
+void provideSettings(World& world, const std::filesystem::path& file) {
+  try {
+    auto settings = std::make_unique<platform::Settings>(file);
+    settings->require(gameSettingKeys());
+    world.provide(std::move(settings));
+  } catch (const std::runtime_error& e) {
+    throw StartError(e.what());
+  }
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& o, Backends& backends) {
@@ -128,22 +139,31 @@ Game::Game(const GameOptions& o, Backends& backends) {
                        {"Gameplay", "scenes/Gameplay.json"}});
   if (o.traceSink) world_.trace().setSink(o.traceSink);
   world_.trace().setUiEvents(o.traceUi);
+  if (o.errorListener) world_.trace().setErrorListener(o.errorListener);
   provideStore(world_, o);
   installGameServices(world_);
-  world_.provide(std::make_unique<platform::Settings>(o.assets / "settings.json"));
+  provideSettings(world_, o.assets / "settings.json");
   backends.provideServices(world_, o);
   provideEngine(world_, backends);
 }
 
 Game::~Game() = default;
 
-void Game::openScene(int index) { world_.openScene(index); }
+void Game::openScene(int index) {
+  try {
+    world_.openScene(index);
+  } catch (const platform::SceneFileError& e) {
+    throw StartError(fmt::format("the first scene does not load: {}", e.what()));
+  } catch (const platform::Fault& e) {
+    throw StartError(e.what());
+  }
+}
 
 void Game::openSceneFile(const std::string& file) {
   auto scenes = world_.buildList();
   scenes.push_back({std::filesystem::path(file).stem().string(), file});
   world_.setBuildList(std::move(scenes));
-  world_.openScene(static_cast<int>(world_.buildList().size()) - 1);
+  openScene(static_cast<int>(world_.buildList().size()) - 1);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ void registerPlatformTypes(platform::Registry& registry);
 // Registers those and the game's component types.
 void registerAllTypes(platform::Registry& registry);
 
+// Why a game cannot start: its first scene does not load, its settings are unusable or its
+// profile cannot hold a store. A front end reports it and plays no frame.
+class StartError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 struct GameOptions {
   std::filesystem::path profile = defaultProfileDir();
   std::filesystem::path assets = assetDir();
@@ -35,6 +43,8 @@ struct GameOptions {
   std::vector<Preset> presets;
   // Where trace lines go; without one nothing is traced.
   std::function<void(const std::string&)> traceSink;
+  // Told every error and fault line of the trace, from the store's opening on.
+  std::function<void(std::string_view kind, std::string_view details)> errorListener;
 };
 
 // What a front end hands the game: the outside world it runs in.
@@ -52,6 +62,7 @@ public:
 // backends of one front end. Front ends drive its frames and feed its input.
 class Game {
 public:
+  // A StartError when the settings are unusable.
   Game(const GameOptions& options, Backends& backends);
   ~Game();
   Game(const Game&) = delete;
@@ -59,8 +70,8 @@ public:
 
   platform::World& world() { return world_; }
   const platform::World& world() const { return world_; }
-  // The first scene: a scene of the build list, or a scene file below the asset folder added to
-  // the list's end.
+  // The first scene: a scene of the build list, or a scene file added to the list's end. A
+  // StartError naming what is wrong when it does not load.
   void openScene(int index);
   void openSceneFile(const std::string& file);
   void frame() { world_.frame(); }

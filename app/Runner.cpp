@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iostream>
 #include <utility>
 
 #include "platform/core/Format.h"
@@ -26,7 +27,13 @@ GameOptions gameOptions(const RunOptions& o, std::ostream& traceOut) {
   g.seed = o.seed;
   g.traceUi = o.traceUi;
   g.presets = o.presets;
-  if (o.trace) g.traceSink = [&traceOut](const std::string& line) { traceOut << line << '\n'; };
+  // Line by line, so that a run killed at any moment leaves whole lines and every store write
+  // it traced.
+  if (o.trace) g.traceSink = [&traceOut](const std::string& line) { traceOut << line << '\n' << std::flush; };
+  if (o.echoErrors)
+    g.errorListener = [](std::string_view kind, std::string_view details) {
+      std::cerr << "schoolyard: " << kind << ": " << details << '\n';
+    };
   return g;
 }
 

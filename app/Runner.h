@@ -26,6 +26,8 @@ struct RunOptions {
   std::optional<std::filesystem::path> input;
   std::optional<std::string> trace;  // a file, or "-" for standard output
   bool traceUi = false;
+  // Every error and fault line of the trace also goes to standard error.
+  bool echoErrors = false;
   std::uint32_t seed = 1;
   std::vector<Preset> presets;
 };

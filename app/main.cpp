@@ -2,6 +2,11 @@
 // writes the trace of everything observable.
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -11,6 +16,44 @@
 #include "platform/core/SceneFile.h"
 
 namespace {
+
+// A bound as a person writes it: 1000000, not 1e+06.
+std::string plain(double v) { return v == std::floor(v) ? fmt::format("{:.0f}", v) : fmt::format("{}", v); }
+
+// A number option that must be finite and within [lo, hi]; the message reads as a person would
+// write the bounds.
+CLI::Validator within(double lo, double hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& text) -> std::string {
+        double v = 0;
+        std::size_t used = 0;
+        try {
+          v = std::stod(text, &used);
+        } catch (const std::exception&) {
+          used = 0;
+        }
+        if (used != text.size() || !std::isfinite(v) || v < lo || v > hi)
+          return fmt::format("'{}' is not a number from {} to {}", text.size() > 40 ? text.substr(0, 40) + "..." : text,
+                             plain(lo), plain(hi));
+        return {};
+      },
+      fmt::format("[{}..{}]", plain(lo), plain(hi)));
+}
+
+// An input file must be a readable file, not a folder.
+CLI::Validator readableFile() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::error_code ec;
+        if (std::filesystem::is_directory(text, ec)) return fmt::format("{} is a folder, not a file", text);
+        if (!std::filesystem::is_regular_file(text, ec)) return fmt::format("{} does not exist", text);
+        return {};
+      },
+      "FILE");
+}
+
+constexpr double kMinFps = 1, kMaxFps = 1000;
+constexpr double kMaxSeconds = 1e6;  // about eleven days of play
 
 int runCommand(app::RunOptions options, const std::vector<std::string>& presets) {
   for (const auto& p : presets) options.presets.push_back(app::parsePreset(p));
@@ -41,16 +84,20 @@ int main(int argc, char** argv) {
   run->add_option("--scene", options.scene, "Build index of the first scene (0 splash, 1 menu, 2 gameplay)")
       ->check(CLI::Range(0, 2));
   run->add_option("--scene-file", options.sceneFile,
-                  "Start in this scene file (below the asset folder) instead, e.g. a test scene");
-  run->add_option("--fps", options.fps, "Frames per second; real time is frames / fps")->check(CLI::PositiveNumber);
-  run->add_option("--seconds", options.seconds, "Real seconds to run")->check(CLI::NonNegativeNumber);
+                  "Start in this scene file instead: any file, a relative path taken below the asset folder");
+  run->add_option("--fps", options.fps, "Frames per second, 1 to 1000; real time is frames / fps")
+      ->check(within(kMinFps, kMaxFps));
+  run->add_option("--seconds", options.seconds, "Real seconds to run, 0 to 1000000")->check(within(0, kMaxSeconds));
   run->add_option("--input", input,
                   "Input file: one JSON object a line with \"at\" (real seconds) and one action: tap, key, axis, "
-                  "vkey, pointer, device or call");
+                  "vkey, pointer, device or call")
+      ->check(readableFile());
   run->add_option("--trace", trace, "Write the trace to FILE ('-' for standard output)");
   run->add_flag("--trace-ui", options.traceUi, "Also trace text changes and active flags");
   run->add_option("--seed", options.seed, "Seed of the game's random numbers");
   run->add_option("--set", presets, "Preset a store value before the first frame: KEY=TYPE:VALUE (int, float, string)");
+  bool quiet = false;
+  run->add_flag("--quiet", quiet, "Do not copy the trace's error and fault lines to standard error");
 
   app::AutoplayOptions play;
   std::string playProfile, playTrace;
@@ -58,27 +105,49 @@ int main(int argc, char** argv) {
       cli.add_subcommand("autoplay", "Play the whole game with the built-in player, from the profile's state.");
   autoplayCmd->add_option("--profile", playProfile, "Profile folder (default: a fresh temporary folder)");
   autoplayCmd->add_option("--seed", play.seed, "Seed of the game's random numbers");
-  autoplayCmd->add_option("--fps", play.fps, "Frames per second")->check(CLI::PositiveNumber);
+  autoplayCmd->add_option("--fps", play.fps, "Frames per second, 1 to 1000")->check(within(kMinFps, kMaxFps));
   autoplayCmd->add_option("--trace", playTrace, "Write the run's trace to FILE ('-' for standard output)");
   autoplayCmd->add_option("--first", play.firstLevel, "Level index to start at (0..9)");
   autoplayCmd->add_option("--last", play.lastLevel, "Level index to stop after (0..9)");
+  bool playQuiet = false;
+  autoplayCmd->add_flag("--quiet", playQuiet, "Do not copy the trace's error and fault lines to standard error");
 
   std::string checkDir;
   CLI::App* checkCmd = cli.add_subcommand("check", "Verify the scene and level files against what the code expects.");
   checkCmd->add_option("dir", checkDir, "Asset folder to check (default: the game's own)");
 
-  CLI11_PARSE(cli, argc, argv);
+  if (argc > 1 && argv[1][0] != '-') {
+    std::string name = argv[1];
+    const auto& known = cli.get_subcommands([](CLI::App*) { return true; });
+    if (std::none_of(known.begin(), known.end(), [&](CLI::App* c) { return c->get_name() == name; })) {
+      std::cerr << "schoolyard: unknown command '" << name << "'; run schoolyard --help for the commands\n";
+      return 2;
+    }
+  }
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version are successes; every refused option or argument exits 2.
+    return cli.exit(e) == 0 ? 0 : 2;
+  }
   try {
     if (!profile.empty()) options.profile = profile;
     if (!input.empty()) options.input = input;
     if (!trace.empty()) options.trace = trace;
-    if (run->parsed()) return runCommand(options, presets);
+    if (run->parsed()) {
+      options.echoErrors = !quiet;
+      return runCommand(options, presets);
+    }
     if (autoplayCmd->parsed()) {
       play.profile = playProfile;
+      play.echoErrors = !playQuiet;
       if (!playTrace.empty()) play.trace = playTrace;
       return app::autoplay(play, std::cout);
     }
     if (checkCmd->parsed()) return app::checkContent(checkDir.empty() ? app::assetDir() : std::filesystem::path(checkDir), std::cout) == 0 ? 0 : 1;
+  } catch (const app::StartError& e) {
+    std::cerr << "schoolyard: cannot start: " << e.what() << '\n';
+    return 2;
   } catch (const app::InputScriptError& e) {
     std::cerr << "schoolyard: " << e.what() << '\n';
     return 2;

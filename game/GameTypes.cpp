@@ -120,6 +120,41 @@ void registerGameTypes(platform::Registry& r) {
   registerSwitchTypes(r);
 }
 
+std::span<const std::string_view> gameSettingKeys() {
+  static constexpr std::string_view kKeys[] = {
+    "storeLink",
+    "developerPageLink",
+    "privacyPolicyLink",
+    "rateLink",
+    "moreAppsLink",
+    "pingTarget",
+    "adPrimaryAppId",
+    "adPrimaryBannerId",
+    "adPrimaryBigBannerId",
+    "adPrimaryFailoverBannerId",
+    "adPrimaryInterstitialId",
+    "adPrimaryRewardedInterstitialId",
+    "adPrimaryRewardedId",
+    "adPrimaryTestAppId",
+    "adPrimaryTestBannerId",
+    "adPrimaryTestInterstitialId",
+    "adPrimaryTestRewardedId",
+    "adSecondarySdkKey",
+    "adSecondaryBannerId",
+    "adSecondaryInterstitialId",
+    "adSecondaryRewardedId",
+    "adSecondaryRewardedInterstitialId",
+    "adSecondaryMRecId",
+    "adSecondaryTestSdkKey",
+    "adSecondaryTestBannerId",
+    "adSecondaryTestInterstitialId",
+    "adSecondaryTestRewardedId",
+    "adSecondaryTestRewardedInterstitialId",
+    "adSecondaryTestMRecId",
+  };
+  return kKeys;
+}
+
 void installGameServices(platform::World& world) {
   world.provide(std::make_unique<SavedProgress>(world.get<platform::PrefsStore>(), world.log()));
 }

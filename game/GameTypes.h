@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+#include <string_view>
 
 namespace platform {
 class Registry;
@@ -9,3 +11,5 @@ class World;
 void registerGameTypes(platform::Registry& registry);
 // Adds the game's own services to a world whose store is in place.
 void installGameServices(platform::World& world);
+// The build settings the game reads: a settings file must hold every one.
+std::span<const std::string_view> gameSettingKeys();

@@ -42,6 +42,7 @@ int playWith(const std::filesystem::path& profile, const AutoplayOptions& o, std
   run.fps = o.fps;
   run.seed = o.seed;
   run.trace = o.trace;
+  run.echoErrors = o.echoErrors;
   std::ofstream file;
   std::ostream none(nullptr);
   std::ostream* trace = o.trace ? &std::cout : &none;

@@ -18,6 +18,8 @@ struct AutoplayOptions {
   // The levels to play, in order: the menu starts the first, "next" each one after it.
   int firstLevel = 0;
   int lastLevel = 9;
+  // Every error and fault line of the trace also goes to standard error.
+  bool echoErrors = false;
 };
 
 // Plays the game from the profile's state through a person's input only; writes one line a level

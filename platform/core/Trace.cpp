@@ -7,6 +7,7 @@
 namespace platform {
 
 void Trace::emit(std::string_view kind, std::string_view details) const {
+  if (errors_ && (kind == "error" || kind == "fault")) errors_(kind, details);
   if (!sink_) return;
   std::string line = fmt::format("{} {:.3f} {:.3f} {}", time_.frameCount(), time_.time(), time_.realtime(), kind);
   if (!details.empty()) {

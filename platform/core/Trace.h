@@ -16,6 +16,11 @@ public:
   explicit Trace(const Time& time) : time_(time) {}
 
   void setSink(Sink sink) { sink_ = std::move(sink); }
+  // Also told every "error" and "fault" line's details, with or without a sink (a front end shows
+  // them to the person running the game).
+  void setErrorListener(std::function<void(std::string_view kind, std::string_view details)> listener) {
+    errors_ = std::move(listener);
+  }
   bool on() const { return static_cast<bool>(sink_); }
   // UI kinds ("text", "active") are written only when asked for.
   void setUiEvents(bool on) { ui_ = on; }
@@ -26,6 +31,7 @@ public:
 private:
   const Time& time_;
   Sink sink_;
+  std::function<void(std::string_view, std::string_view)> errors_;
   bool ui_ = false;
 };
 

@@ -258,7 +258,7 @@ std::shared_ptr<const SceneLoadOp> World::loadSceneAsync(std::string_view name) 
 void World::openScene(int index) {
   if (index < 0 || index >= static_cast<int>(buildList_.size()))
     throw Fault("", fmt::format("no scene {} in the build list", index));
-  switchScene(index);
+  switchScene(index, true);
 }
 
 void World::unloadScene() {
@@ -266,12 +266,13 @@ void World::unloadScene() {
   flushDestroys();
 }
 
-void World::switchScene(int index) {
+void World::switchScene(int index, bool rethrow) {
   const SceneEntry& entry = buildList_[index];
   std::vector<std::unique_ptr<GameObject>> built;
   try {
     built = buildScene(*this, entry.file);
   } catch (const SceneFileError& e) {
+    if (rethrow) throw;
     log_.error(fmt::format("scene {} {} not loaded: {}", index, entry.name, e.what()));
     return;
   }

@@ -112,7 +112,8 @@ public:
   void loadScene(std::string_view name);
   std::shared_ptr<const SceneLoadOp> loadSceneAsync(int index);
   std::shared_ptr<const SceneLoadOp> loadSceneAsync(std::string_view name);
-  // Loads a scene now, outside the frame loop (the first scene of a run, and tests).
+  // Loads a scene now, outside the frame loop (the first scene of a run, and tests). A scene file
+  // that does not load throws its SceneFileError (not logged) and leaves the running scene as it was.
   void openScene(int index);
 
   // --- frame loop ---
@@ -175,7 +176,9 @@ private:
   GameObject& place(std::unique_ptr<GameObject> object, GameObject* parent);
   int indexOf(std::string_view name) const;
   void requestLoad(int index, std::string requested, bool async);
-  void switchScene(int index);
+  // A scene that does not load switches nothing: it is reported, or with `rethrow` its error is
+  // passed on to the caller.
+  void switchScene(int index, bool rethrow = false);
   void unloadScene();
   void destroyNow(GameObject& object);
   void destroyNow(Component& component);

@@ -27,4 +27,11 @@ const std::string& Settings::get(std::string_view key) const {
   return it->second;
 }
 
+void Settings::require(std::span<const std::string_view> keys) const {
+  std::string missing;
+  for (std::string_view key : keys)
+    if (!has(key)) missing += fmt::format("{}\"{}\"", missing.empty() ? "" : ", ", key);
+  if (!missing.empty()) throw std::runtime_error(fmt::format("settings {}: missing {}", file_.string(), missing));
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ public:
   bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
   // A std::out_of_range naming the key when there is none.
   const std::string& get(std::string_view key) const;
+  // A std::runtime_error naming the file and every key of `keys` it lacks.
+  void require(std::span<const std::string_view> keys) const;
 
 private:
   std::filesystem::path file_;

@@ -80,7 +80,7 @@ class Runner : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::Registry::global().add<Clicks>("Clicks");
-    assets.write("settings.json", R"({"storeLink": "market://details?id=test"})");
+    std::filesystem::copy_file(app::assetDir() / "settings.json", assets.path() / "settings.json");
     assets.write("scenes/Splash.json", kMenu);
     options.profile = profile.path();
     options.assets = assets.path();

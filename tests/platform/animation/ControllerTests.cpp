@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/SceneFile.h"
 #include "AnimationFixture.h"
 
 using namespace animation_testing;
@@ -157,10 +158,17 @@ TEST_F(AnimationTest, SceneFileNamingAMalformedControllerIsNotLoaded) {
   dir.write("bad.controller.json", R"({"layers": []})");
   dir.write("scenes/yard.json", R"({"objects": [{"name": "Runner", "components": [{"type": "Animator", "fields":
       {"controller": "bad.controller.json"}}]}]})");
-  world.setBuildList({{"Yard", "scenes/yard.json"}});
-  world.openScene(0);
+  world.setBuildList({{"Yard", "scenes/yard.json"}, {"Next", "scenes/yard.json"}});
+  try {
+    world.openScene(0);
+    ADD_FAILURE() << "the scene loaded";
+  } catch (const platform::SceneFileError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("controller 'bad.controller.json': has no layers"));
+  }
   EXPECT_EQ(world.findPath("Runner"), nullptr);
-  ASSERT_TRUE(trace.has("error scene 0 Yard not loaded"));
+  world.loadScene(1);
+  world.frame();
+  ASSERT_TRUE(trace.has("error scene 1 Next not loaded"));
   EXPECT_THAT(trace.matching("error").at(0), HasSubstr("controller 'bad.controller.json': has no layers"));
 }
 
