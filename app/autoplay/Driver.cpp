@@ -64,6 +64,7 @@ void Driver::virtualKey(const std::string& name, bool down) {
 }
 
 void Driver::axis(const std::string& name, float value) {
+  if (!std::isfinite(value)) throw std::runtime_error(fmt::format("the player's {} axis came out as {}", name, value));
   InputAction a = action(InputAction::Kind::Axis, name);
   a.value = value;
   game_.inject(a);
@@ -72,6 +73,8 @@ void Driver::axis(const std::string& name, float value) {
 void Driver::pointer(const std::string& phase, platform::Vec2 at) {
   if (phase != "down" && phase != "drag" && phase != "up")
     throw std::invalid_argument("pointer phase '" + phase + "': expected down, drag or up");
+  if (!std::isfinite(at.x) || !std::isfinite(at.y))
+    throw std::runtime_error(fmt::format("the player's pointer {} came out at ({}, {})", phase, at.x, at.y));
   InputAction a = action(InputAction::Kind::Pointer, phase);
   a.x = at.x;
   a.y = at.y;
@@ -109,7 +112,11 @@ std::optional<float> Driver::sliderValue(const std::string& path) const {
 
 std::optional<platform::Vec3> Driver::position(const std::string& path) const {
   if (!shown(path)) return std::nullopt;
-  return game_.world().findPath(path)->transform().position();
+  const platform::Vec3 at = game_.world().findPath(path)->transform().position();
+  // What the player steers by must be a place it can aim at.
+  if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z))
+    throw std::runtime_error(fmt::format("{} is at ({}, {}, {}), no place to play towards", path, at.x, at.y, at.z));
+  return at;
 }
 
 int Driver::reportedCoins() const { return SavedProgress::of(game_.world()).totalCoinsEarned(); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/autoplay/Autoplay.h"
 #include "support/TempDir.h"
 #include "support/TraceLog.h"
@@ -132,6 +134,38 @@ TEST(AutoplayOptions, OutOfRangeAreRefusedByName) {
       EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A level placing what the player runs towards out of any reach: the player says which level it
+// cannot play instead of computing with infinities.
+TEST(Autoplay, ReportsTheLevelItCannotPlayWhenContentIsOutOfReach) {
+  TempDir folder;
+  const auto assets = folder.path() / "assets";
+  std::filesystem::copy(app::assetDir(), assets, std::filesystem::copy_options::recursive);
+  const auto level = assets / "levels" / "Level4.json";
+  nlohmann::json content = nlohmann::json::parse(std::ifstream(level));
+  nlohmann::json* finish = nullptr;
+  for (auto& child : content["objects"][0]["children"])
+    if (child["name"] == "Track")
+      for (auto& part : child["children"])
+        if (part["name"] == "FinishPaint") finish = &part;
+  ASSERT_NE(finish, nullptr);
+  (*finish)["position"][2] = 1e300;
+  std::ofstream(level, std::ios::trunc) << content.dump(1);
+
+  app::AutoplayOptions options;
+  options.assets = assets;
+  options.profile = folder.path() / "profile";
+  options.lastLevel = 0;
+  std::ostringstream report;
+  EXPECT_EQ(app::autoplay(options, report), 1);
+  EXPECT_NE(report.str().find("level 0: not won: Levels/Level4/Track/FinishPaint is at ("), std::string::npos)
+      << report.str();
+  EXPECT_NE(report.str().find("no place to play towards"), std::string::npos) << report.str();
 }
 
 }  // namespace
