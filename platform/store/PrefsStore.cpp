@@ -326,6 +326,12 @@ void PrefsStore::reportWrite(bool ok, std::string_view what, const std::string& 
 }
 
 void PrefsStore::set(const std::string& key, Value value) {
+  // Observers hear of the set before it is written, so that what they record (the trace) holds
+  // every write the file has, whenever the process ends.
+  if (onSet_) {
+    const Type type = static_cast<Type>(value.index());
+    onSet_(key, typeName(type), std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
+  }
   if (db_) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* i = std::get_if<int>(&value)) {
@@ -345,11 +351,7 @@ void PrefsStore::set(const std::string& key, Value value) {
     sqlite3_clear_bindings(upsert_);
   }
 
-  const Type type = static_cast<Type>(value.index());
-  std::string text;
-  if (onSet_) text = std::visit([](const auto& v) { return fmt::format("{}", v); }, value);
   cache_.insert_or_assign(key, std::move(value));
-  if (onSet_) onSet_(key, typeName(type), text);
 }
 
 void PrefsStore::setInt(const std::string& key, int value) { set(key, Value(value)); }
@@ -357,6 +359,7 @@ void PrefsStore::setFloat(const std::string& key, float value) { set(key, Value(
 void PrefsStore::setString(const std::string& key, const std::string& value) { set(key, Value(value)); }
 
 void PrefsStore::deleteKey(const std::string& key) {
+  if (onDelete_) onDelete_(key);
   if (db_) {
     sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const bool ok = sqlite3_step(erase_) == SQLITE_DONE;
@@ -365,7 +368,6 @@ void PrefsStore::deleteKey(const std::string& key) {
     sqlite3_clear_bindings(erase_);
   }
   cache_.erase(key);
-  if (onDelete_) onDelete_(key);
 }
 
 int PrefsStore::getInt(const std::string& key, int fallback) const {
