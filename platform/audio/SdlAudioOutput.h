@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL2/SDL_audio.h>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <mutex>
+
+#include "platform/audio/Mixer.h"
+
+namespace platform {
+
+// Plays the mix on the default audio device: the device's thread pulls samples from the mixer,
+// and the game's calls reach the mixer under the same lock.
+class SdlAudioOutput : public AudioOutput {
+public:
+  // The output on the default device (SDL_AUDIODRIVER chooses the driver), or nullptr after one
+  // line on `report` when no device opens: the Audio service is then silent and the game goes on.
+  static std::unique_ptr<SdlAudioOutput> open(const std::filesystem::path& assetRoot, std::ostream& report = std::cerr);
+  ~SdlAudioOutput() override;
+  SdlAudioOutput(const SdlAudioOutput&) = delete;
+  SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+  void play(const AudioSource& source) override;
+  void stop(const AudioSource& source) override;
+  void setVolume(const AudioSource& source) override;
+  void update(const AudioSource& source) override;
+  void setMasterVolume(float volume) override;
+
+private:
+  SdlAudioOutput(const std::filesystem::path& assetRoot, std::ostream& report);
+  static void pull(void* self, Uint8* stream, int bytes);
+
+  std::mutex mutex_;
+  Mixer mixer_;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace platform

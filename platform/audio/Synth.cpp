@@ -1,0 +1,174 @@
+#include "platform/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+constexpr double kDt = 1.0 / kSampleRate;
+constexpr double kEndFade = 0.005;  // seconds a one-shot clip fades out over at its end
+
+double midiToHz(double midi) { return 440.0 * std::exp2((midi - 69) / 12); }
+
+// The step a naive square or saw takes at each wrap, smoothed over one sample to keep it from aliasing.
+double polyBlep(double phase, double step) {
+  if (phase < step) {
+    const double t = phase / step;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - step) {
+    const double t = (phase - 1) / step;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+// The same sequence on every run, independent of the standard library's generators.
+class Noise {
+public:
+  double next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_ / 2147483648.0 - 1;
+  }
+
+private:
+  std::uint32_t state_ = 0x9E3779B9u;
+};
+
+class Oscillator {
+public:
+  Oscillator(Wave wave, Noise& noise) : wave_(wave), noise_(noise) {}
+
+  double next(double hz) {
+    const double step = std::min(hz * kDt, 0.5);
+    const double p = phase_;
+    phase_ += step;
+    phase_ -= std::floor(phase_);
+    switch (wave_) {
+      case Wave::Sine: return std::sin(2 * std::numbers::pi * p);
+      case Wave::Square: return (p < 0.5 ? 1 : -1) + polyBlep(p, step) - polyBlep(std::fmod(p + 0.5, 1.0), step);
+      case Wave::Triangle: return 2 * std::abs(2 * (p + 0.75 - std::floor(p + 0.75)) - 1) - 1;
+      case Wave::Saw: return 2 * p - 1 - polyBlep(p, step);
+      case Wave::Noise: return noise_.next();
+    }
+    return 0;
+  }
+
+private:
+  Wave wave_;
+  Noise& noise_;
+  double phase_ = 0;
+};
+
+// A second-order low- or high-pass section (the usual bilinear-transform design).
+class Biquad {
+public:
+  explicit Biquad(const Filter& f) {
+    const double w = 2 * std::numbers::pi * f.cutoff * kDt;
+    const double alpha = std::sin(w) / (2 * f.q);
+    const double c = std::cos(w);
+    const double a0 = 1 + alpha;
+    const double edge = f.highPass ? (1 + c) / 2 : (1 - c) / 2;
+    b0_ = edge / a0;
+    b1_ = (f.highPass ? -2 * edge : 2 * edge) / a0;
+    b2_ = b0_;
+    a1_ = -2 * c / a0;
+    a2_ = (1 - alpha) / a0;
+  }
+
+  double next(double x) {
+    const double y = b0_ * x + z1_;
+    z1_ = b1_ * x - a1_ * y + z2_;
+    z2_ = b2_ * x - a2_ * y;
+    return y;
+  }
+
+private:
+  double b0_, b1_, b2_, a1_, a2_;
+  double z1_ = 0, z2_ = 0;
+};
+
+// The level of a note's envelope `t` seconds after its start, its key held for `gate` seconds.
+double envelopeAt(const Envelope& e, double t, double gate) {
+  auto held = [&e](double s) {
+    if (s < e.attack) return s / e.attack;
+    s -= e.attack;
+    if (s < e.decay) return 1 - (1 - e.sustain) * (s / e.decay);
+    return e.sustain;
+  };
+  if (t < gate) return held(t);
+  if (e.release <= 0) return 0;
+  return held(gate) * std::max(0.0, 1 - (t - gate) / e.release);
+}
+
+// How long a note sounds: a percussive envelope (no sustain) is silent once it has decayed.
+double soundingSeconds(const Envelope& e, double gate) {
+  if (e.sustain == 0 && gate >= e.attack + e.decay) return e.attack + e.decay;
+  return gate + e.release;
+}
+
+// Adds one sample to the clip: wrapped to the start for a loop, dropped past the end otherwise.
+void addSample(Pcm& out, std::size_t index, bool loop, double value) {
+  if (index >= out.size()) {
+    if (!loop) return;
+    index %= out.size();
+  }
+  out[index] += static_cast<float>(value);
+}
+
+void renderLayer(Pcm& out, const Layer& layer, double midi, double gain, double gate, std::size_t start, bool loop,
+                 Noise& noise) {
+  Oscillator osc(layer.wave, noise);
+  std::vector<Biquad> filters(layer.filters.begin(), layer.filters.end());
+  const auto samples = static_cast<std::size_t>(std::ceil(soundingSeconds(layer.envelope, gate) * kSampleRate));
+  const double base = midi + layer.transpose;
+  const double settled = midiToHz(base + layer.sweepSemitones);
+  for (std::size_t i = 0; i < samples; ++i) {
+    const double t = static_cast<double>(i) * kDt;
+    const bool sweeping = t < layer.sweepTime;
+    double x = osc.next(sweeping ? midiToHz(base + layer.sweepSemitones * t / layer.sweepTime) : settled);
+    for (Biquad& f : filters) x = f.next(x);
+    addSample(out, start + i, loop, x * envelopeAt(layer.envelope, t, gate) * layer.gain * gain);
+  }
+}
+
+void renderTrack(Pcm& out, const SynthPatch& patch, const Track& track, Noise& noise) {
+  const double beat = 60 / patch.tempo;
+  const double end = static_cast<double>(out.size()) * kDt;
+  double at = 0;
+  do {
+    for (const Note& note : track.notes) {
+      if (at >= end - kDt / 2) return;
+      const double gate = note.beats * beat;
+      const auto start = static_cast<std::size_t>(std::llround(at * kSampleRate));
+      for (double midi : note.pitches)
+        for (const Layer& layer : track.instrument)
+          renderLayer(out, layer, midi, patch.gain * track.gain * note.velocity, gate, start, patch.loop, noise);
+      at += gate;
+    }
+  } while (track.repeat);
+}
+
+void fadeOutEnd(Pcm& out) {
+  const std::size_t fade = std::min(out.size(), static_cast<std::size_t>(kEndFade * kSampleRate));
+  for (std::size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
+}  // namespace
+
+Pcm renderSynth(const SynthPatch& patch, double seconds) {
+  Pcm out(static_cast<std::size_t>(std::max(0LL, std::llround(seconds * kSampleRate))), 0.0f);
+  if (out.empty()) return out;
+  Noise noise;
+  for (const Track& track : patch.tracks) renderTrack(out, patch, track, noise);
+  if (!patch.loop) fadeOutEnd(out);
+  return out;
+}
+
+}  // namespace platform

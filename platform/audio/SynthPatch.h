@@ -1,0 +1,78 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// How a clip sounds, from the "synth" object beside "length" in its ".clip.json" file:
+//
+//   "synth": {"gain": 0.8, "tempo": 120, "loop": true,
+//             "instruments": {"bass": [LAYER, ...]},
+//             "tracks": [{"instrument": "bass" or [LAYER, ...], "gain": 0.5, "repeat": true,
+//                         "notes": ["C2:1", "E4+G4:0.5@0.7", "r:2", "60:1"]}]}
+//
+// A note is PITCH[+PITCH...]:BEATS[@VELOCITY]; a pitch is a name with octave (A4 = 440 Hz, C#3,
+// Bb2), a MIDI number, or "r" for a rest. The tempo is in beats a minute (default 60, a beat is a
+// second). A repeating track plays its notes over again until the clip ends. With "loop" the tails
+// that run past the end sound at the start, so the clip repeats without a seam; without it the
+// clip fades out over its last few milliseconds. A LAYER is one voice of an instrument:
+//
+//   {"wave": "sine|square|triangle|saw|noise", "gain": 1, "transpose": semitones,
+//    "sweep": {"semitones": -12, "time": 0.1}, "envelope": {"attack", "decay", "sustain", "release"},
+//    "filters": [{"type": "lowpass|highpass", "cutoff": Hz, "q": 0.707}]}
+enum class Wave { Sine, Square, Triangle, Saw, Noise };
+
+struct Envelope {
+  double attack = 0.002;
+  double decay = 0;
+  double sustain = 1;
+  double release = 0.01;
+};
+
+struct Filter {
+  bool highPass = false;
+  double cutoff = 1000;
+  double q = 0.7071;
+};
+
+struct Layer {
+  Wave wave = Wave::Sine;
+  double gain = 1;
+  double transpose = 0;
+  double sweepSemitones = 0;
+  double sweepTime = 0;
+  Envelope envelope;
+  std::vector<Filter> filters;
+};
+
+struct Note {
+  std::vector<double> pitches;  // MIDI numbers, possibly fractional; empty for a rest
+  double beats = 1;
+  double velocity = 1;
+};
+
+struct Track {
+  std::vector<Layer> instrument;
+  double gain = 1;
+  bool repeat = false;
+  std::vector<Note> notes;
+};
+
+struct SynthPatch {
+  double gain = 1;
+  double tempo = 60;
+  bool loop = false;
+  std::vector<Track> tracks;
+};
+
+// The MIDI number of a pitch written as a name with octave ("C#4") or a number ("61"); an
+// AssetError for anything else.
+double parsePitch(const std::string& text);
+
+// The synthesis parameters of the clip at `path` below `assetRoot`, or nothing when it has none;
+// an AssetError naming the clip and what is wrong when they are malformed.
+std::optional<SynthPatch> readClipSynth(const std::filesystem::path& assetRoot, const std::string& path);
+
+}  // namespace platform
