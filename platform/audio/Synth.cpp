@@ -52,7 +52,7 @@ public:
     phase_ -= std::floor(phase_);
     switch (wave_) {
       case Wave::Sine: return std::sin(2 * std::numbers::pi * p);
-      case Wave::Square: return (p < 0.5 ? 1 : -1) + polyBlep(p, step) - polyBlep(std::fmod(p + 0.5, 1.0), step);
+      case Wave::Square: return (p < 0.5 ? 1 : -1) + polyBlep(p, step) - polyBlep(p < 0.5 ? p + 0.5 : p - 0.5, step);
       case Wave::Triangle: return 2 * std::abs(2 * (p + 0.75 - std::floor(p + 0.75)) - 1) - 1;
       case Wave::Saw: return 2 * p - 1 - polyBlep(p, step);
       case Wave::Noise: return noise_.next();
