@@ -11,8 +11,9 @@
 namespace platform {
 
 // The sound of each clip, rendered from its synthesis parameters once and kept. A clip without
-// parameters is silence of its length; one whose parameters are malformed is reported once on
-// `report` and is silence too, so a bad file never stops the game.
+// parameters is silence of its length; one whose parameters are malformed, or that is longer
+// than kLongestClipSeconds, is reported once on `report` and is silent too, so a bad file never
+// stops the game.
 class ClipPcmCache {
 public:
   ClipPcmCache(std::filesystem::path assetRoot, std::ostream& report);

@@ -8,6 +8,8 @@ namespace platform {
 // Sound as the audio layer renders and mixes it: mono float samples in -1..1 at one fixed rate.
 inline constexpr int kSampleRate = 48000;
 using Pcm = std::vector<float>;
+// The longest clip that is rendered; a longer one is silent.
+inline constexpr double kLongestClipSeconds = 600;
 
 // How loud a stretch of sound is: its root mean square and its largest magnitude.
 struct Loudness {

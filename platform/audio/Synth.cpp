@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fmt/format.h>
 #include <numbers>
+
+#include "platform/core/Assets.h"
 
 namespace platform {
 
@@ -11,6 +14,8 @@ namespace {
 
 constexpr double kDt = 1.0 / kSampleRate;
 constexpr double kEndFade = 0.005;  // seconds a one-shot clip fades out over at its end
+// Voices sounding at once on average over the clip: bounds the work a patch can ask for.
+constexpr std::size_t kMaxVoices = 256;
 
 double midiToHz(double midi) { return 440.0 * std::exp2((midi - 69) / 12); }
 
@@ -113,20 +118,32 @@ double soundingSeconds(const Envelope& e, double gate) {
   return gate + e.release;
 }
 
+// A clip being rendered.
+struct Canvas {
+  Pcm out;
+  bool loop;  // samples past the end wrap to the start
+  std::size_t budget;  // samples the notes may still render
+  Noise noise;
+};
+
 // Adds one sample to the clip: wrapped to the start for a loop, dropped past the end otherwise.
-void addSample(Pcm& out, std::size_t index, bool loop, double value) {
-  if (index >= out.size()) {
-    if (!loop) return;
-    index %= out.size();
+void addSample(Canvas& c, std::size_t index, double value) {
+  if (index >= c.out.size()) {
+    if (!c.loop) return;
+    index %= c.out.size();
   }
-  out[index] += static_cast<float>(value);
+  c.out[index] += static_cast<float>(value);
 }
 
-void renderLayer(Pcm& out, const Layer& layer, double midi, double gain, double gate, std::size_t start, bool loop,
-                 Noise& noise) {
-  Oscillator osc(layer.wave, noise);
+void renderLayer(Canvas& c, const Layer& layer, double midi, double gain, double gate, std::size_t start) {
+  // A tail longer than the clip would only sound over itself.
+  const std::size_t room = c.loop ? c.out.size() : c.out.size() - start;
+  const auto samples =
+      std::min(room, static_cast<std::size_t>(std::ceil(soundingSeconds(layer.envelope, gate) * kSampleRate)));
+  if (samples > c.budget) throw AssetError(fmt::format("its synth sounds more than {} voices at once", kMaxVoices));
+  c.budget -= samples;
+  Oscillator osc(layer.wave, c.noise);
   std::vector<Biquad> filters(layer.filters.begin(), layer.filters.end());
-  const auto samples = static_cast<std::size_t>(std::ceil(soundingSeconds(layer.envelope, gate) * kSampleRate));
   const double base = midi + layer.transpose;
   const double settled = midiToHz(base + layer.sweepSemitones);
   for (std::size_t i = 0; i < samples; ++i) {
@@ -134,13 +151,13 @@ void renderLayer(Pcm& out, const Layer& layer, double midi, double gain, double 
     const bool sweeping = t < layer.sweepTime;
     double x = osc.next(sweeping ? midiToHz(base + layer.sweepSemitones * t / layer.sweepTime) : settled);
     for (Biquad& f : filters) x = f.next(x);
-    addSample(out, start + i, loop, x * envelopeAt(layer.envelope, t, gate) * layer.gain * gain);
+    addSample(c, start + i, x * envelopeAt(layer.envelope, t, gate) * layer.gain * gain);
   }
 }
 
-void renderTrack(Pcm& out, const SynthPatch& patch, const Track& track, Noise& noise) {
+void renderTrack(Canvas& c, const SynthPatch& patch, const Track& track) {
   const double beat = 60 / patch.tempo;
-  const double end = static_cast<double>(out.size()) * kDt;
+  const double end = static_cast<double>(c.out.size()) * kDt;
   double at = 0;
   do {
     for (const Note& note : track.notes) {
@@ -149,7 +166,7 @@ void renderTrack(Pcm& out, const SynthPatch& patch, const Track& track, Noise& n
       const auto start = static_cast<std::size_t>(std::llround(at * kSampleRate));
       for (double midi : note.pitches)
         for (const Layer& layer : track.instrument)
-          renderLayer(out, layer, midi, patch.gain * track.gain * note.velocity, gate, start, patch.loop, noise);
+          renderLayer(c, layer, midi, patch.gain * track.gain * note.velocity, gate, start);
       at += gate;
     }
   } while (track.repeat);
@@ -163,12 +180,12 @@ void fadeOutEnd(Pcm& out) {
 }  // namespace
 
 Pcm renderSynth(const SynthPatch& patch, double seconds) {
-  Pcm out(static_cast<std::size_t>(std::max(0LL, std::llround(seconds * kSampleRate))), 0.0f);
-  if (out.empty()) return out;
-  Noise noise;
-  for (const Track& track : patch.tracks) renderTrack(out, patch, track, noise);
-  if (!patch.loop) fadeOutEnd(out);
-  return out;
+  const auto samples = static_cast<std::size_t>(std::max(0LL, std::llround(seconds * kSampleRate)));
+  Canvas c{Pcm(samples, 0.0f), patch.loop, kMaxVoices * samples, Noise()};
+  if (c.out.empty()) return c.out;
+  for (const Track& track : patch.tracks) renderTrack(c, patch, track);
+  if (!patch.loop) fadeOutEnd(c.out);
+  return std::move(c.out);
 }
 
 }  // namespace platform

@@ -66,7 +66,7 @@ private:
   std::string where_;
 };
 
-constexpr double kMaxSeconds = 600;
+constexpr double kShortestNote = 1.0 / 1024;  // beats: keeps a clip's count of notes bounded
 constexpr double kNyquist = kSampleRate / 2.0;
 
 Wave parseWave(const Reader& r) {
@@ -82,10 +82,10 @@ Wave parseWave(const Reader& r) {
 Envelope parseEnvelope(const Reader& r) {
   r.expectObject({"attack", "decay", "sustain", "release"});
   Envelope e;
-  e.attack = r.number("attack", e.attack, 0, kMaxSeconds);
-  e.decay = r.number("decay", e.decay, 0, kMaxSeconds);
+  e.attack = r.number("attack", e.attack, 0, kLongestClipSeconds);
+  e.decay = r.number("decay", e.decay, 0, kLongestClipSeconds);
   e.sustain = r.number("sustain", e.sustain, 0, 1);
-  e.release = r.number("release", e.release, 0, kMaxSeconds);
+  e.release = r.number("release", e.release, 0, kLongestClipSeconds);
   return e;
 }
 
@@ -110,7 +110,7 @@ Layer parseLayer(const Reader& r) {
     Reader sweep = r.at("sweep");
     sweep.expectObject({"semitones", "time"});
     l.sweepSemitones = sweep.number("semitones", 0, -96, 96);
-    l.sweepTime = sweep.number("time", 0, 0, kMaxSeconds);
+    l.sweepTime = sweep.number("time", 0, 0, kLongestClipSeconds);
   }
   if (r.has("envelope")) l.envelope = parseEnvelope(r.at("envelope"));
   if (r.has("filters")) {
@@ -149,7 +149,8 @@ Note parseNote(const Reader& r) {
   Note note;
   note.beats = parseNumberText(view.substr(colon + 1, at == std::string::npos ? std::string_view::npos : at - colon - 1),
                                r, "beats");
-  if (!(note.beats > 0 && note.beats <= 4096)) r.fail(fmt::format("note \"{}\" lasts no beats", text));
+  if (!(note.beats >= kShortestNote && note.beats <= 4096))
+    r.fail(fmt::format("note \"{}\" lasts outside 1/1024..4096 beats", text));
   if (at != std::string::npos) note.velocity = parseNumberText(view.substr(at + 1), r, "velocity");
   if (!(note.velocity >= 0 && note.velocity <= 4)) r.fail(fmt::format("note \"{}\" has a velocity outside 0..4", text));
   const std::string pitches = text.substr(0, colon);

@@ -154,13 +154,17 @@ TEST_F(MixerTest, TheSameCallsRenderTheSameSamples) {
   EXPECT_EQ(session(), session());
 }
 
-TEST_F(MixerTest, AClipWithBadParametersIsReportedOnceAndPlaysSilent) {
-  AudioSource& s = a.source("Bad", R"({"length": 0.1, "synth": {"tracks": [{"instrument": "none", "notes": []}]}})");
-  s.play();
-  s.play();
+TEST_F(MixerTest, AClipWithBadParametersOrAnEndlessLengthIsReportedOnceAndPlaysSilent) {
+  AudioSource& bad = a.source("Bad", R"({"length": 0.1, "synth": {"tracks": [{"instrument": "none", "notes": []}]}})");
+  AudioSource& endless = a.source("Endless", R"({"length": 1e9})");
+  for (int i = 0; i < 2; ++i) {
+    bad.play();
+    endless.play();
+  }
   EXPECT_EQ(measure(render(4800).data(), 4800).peak, 0);
   EXPECT_EQ(report.str(),
-            "sound: clip 'Bad.clip.json': synth.tracks[0]: names no instrument \"none\"; the clip plays silent\n");
+            "sound: clip 'Bad.clip.json': synth.tracks[0]: names no instrument \"none\"; the clip plays silent\n"
+            "sound: clip 'Endless.clip.json' lasts 1e+09 s, longer than the 600 s a clip can sound; it plays silent\n");
 }
 
 }  // namespace

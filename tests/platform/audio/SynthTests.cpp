@@ -121,6 +121,17 @@ TEST(Synth, ARepeatingTrackFillsTheClipAndALoopWrapsItsTailsToTheStart) {
   EXPECT_LT(std::abs(looped.front() - looped.back()), 0.1) << "no step at the seam";
 }
 
+TEST(Synth, APatchThatWouldSoundEndlesslyManyVoicesIsAnError) {
+  const SynthPatch swarm = patch(R"({"loop": true, "tracks": [{"instrument": {"wave": "sine", "envelope": {"release": 600}},
+                                                              "repeat": true, "notes": ["A4:0.001"]}]})");
+  try {
+    renderSynth(swarm, 1);
+    FAIL() << "no error";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(std::string(e.what()), "its synth sounds more than 256 voices at once");
+  }
+}
+
 struct BadPatch {
   const char* name;
   std::string synth;
@@ -153,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadPatch{"NoBeats", R"({"tracks": [{"instrument": {"wave": "sine"}, "notes": ["C4"]}]})",
                  R"(: synth.tracks[0].notes[0]: note "C4" has no ":BEATS")"},
         BadPatch{"ZeroBeats", R"({"tracks": [{"instrument": {"wave": "sine"}, "notes": ["C4:0"]}]})",
-                 R"(: synth.tracks[0].notes[0]: note "C4:0" lasts no beats)"},
+                 R"(: synth.tracks[0].notes[0]: note "C4:0" lasts outside 1/1024..4096 beats)"},
         BadPatch{"UnnamedInstrument", R"({"tracks": [{"instrument": "lead", "notes": []}]})",
                  R"(: synth.tracks[0]: names no instrument "lead")"},
         BadPatch{"CutoffAboveNyquist",
