@@ -14,10 +14,11 @@ namespace platform {
 //                         "notes": ["C2:1", "E4+G4:0.5@0.7", "r:2", "60:1"]}]}
 //
 // A note is PITCH[+PITCH...]:BEATS[@VELOCITY]; a pitch is a name with octave (A4 = 440 Hz, C#3,
-// Bb2), a MIDI number, or "r" for a rest. The tempo is in beats a minute (default 60, a beat is a
-// second). A repeating track plays its notes over again until the clip ends. With "loop" the tails
-// that run past the end sound at the start, so the clip repeats without a seam; without it the
-// clip fades out over its last few milliseconds. A LAYER is one voice of an instrument:
+// Bb2), a MIDI number, or "r" for a rest; it lasts 1/1024 to 4096 beats. The tempo is in beats a
+// minute (default 60, a beat is a second). A repeating track plays its notes over again until the
+// clip ends. With "loop" the tails that run past the end sound at the start, so the clip repeats
+// without a seam; without it the clip fades out over its last few milliseconds. Unknown keys are
+// errors. A LAYER is one voice of an instrument (an instrument is one LAYER or a list of them):
 //
 //   {"wave": "sine|square|triangle|saw|noise", "gain": 1, "transpose": semitones,
 //    "sweep": {"semitones": -12, "time": 0.1}, "envelope": {"attack", "decay", "sustain", "release"},
