@@ -37,6 +37,14 @@ TEST(SdlAudioOutput, PlaysOnTheDummyDevice) {
   EXPECT_EQ(report.str(), "");
 }
 
+// The loudest sample the disk driver has written so far.
+double recordedPeak(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> samples;
+  for (float x; in.read(reinterpret_cast<char*>(&x), sizeof x);) samples.push_back(x);
+  return measure(samples.data(), samples.size()).peak;
+}
+
 TEST(SdlAudioOutput, TheDiskDriverRecordsTheMix) {
   SdlDriver driver("disk");
   AudioWorld a;
@@ -45,18 +53,14 @@ TEST(SdlAudioOutput, TheDiskDriverRecordsTheMix) {
   {
     std::unique_ptr<SdlAudioOutput> output = SdlAudioOutput::open(a.dir.path());
     ASSERT_TRUE(output);
-    SdlAudioOutput& device = *output;
     AudioSource& s = a.source("Tone", squareClip(0.5, true));
     s.loop = true;
-    device.play(s);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    device.stop(s);
+    output->play(s);
+    // The driver writes in real time; a busy machine may take a while to reach the tone.
+    for (int i = 0; i < 100 && recordedPeak(file) < 0.49; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    output->stop(s);
   }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<float> samples;
-  for (float x; in.read(reinterpret_cast<char*>(&x), sizeof x);) samples.push_back(x);
-  ASSERT_FALSE(samples.empty());
-  EXPECT_NEAR(measure(samples.data(), samples.size()).peak, 0.5, 1e-4);
+  EXPECT_NEAR(recordedPeak(file), 0.5, 1e-4);
 }
 
 TEST(SdlAudioOutput, WithoutADeviceReportsOnceAndLeavesTheGameSilent) {
