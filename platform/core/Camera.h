@@ -10,11 +10,13 @@ public:
   float fieldOfView = 60;    // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  float depth = 0;  // of the enabled cameras the highest depth draws
 
   static void describe(TypeBuilder<Camera>& t) {
     t.field("fieldOfView", &Camera::fieldOfView)
         .field("nearClipPlane", &Camera::nearClipPlane)
-        .field("farClipPlane", &Camera::farClipPlane);
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("depth", &Camera::depth);
   }
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/render/CameraChoice.h"
+#include "platform/render/SceneFrame.h"
+#include "platform/render/UiFrame.h"
+
+namespace platform {
+
+class World;
+
+// Reads a world into the renderers' plain frames: every active renderer as a draw item, seen from
+// the camera that draws (the highest depth, among equals the one enabled most recently; with none
+// enabled the last view stays), and every active canvas's images and texts, then the frame's
+// immediate labels on top. Take the scene once a frame: the camera choice counts frames by it.
+class SceneCapture {
+public:
+  explicit SceneCapture(World& world) : world_(world) {}
+
+  // The scene at `width` x `height` window pixels.
+  SceneFrame scene(int width, int height);
+  UiFrame ui() const;
+
+private:
+  World& world_;
+  CameraStamps stamps_;
+  View lastView_;
+};
+
+}  // namespace platform

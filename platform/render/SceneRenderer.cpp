@@ -1,0 +1,354 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/ViewMath.h"
+
+namespace platform {
+
+namespace {
+
+// Lighting is worked out a vertex (the primitives' faces are flat or smooth and small); a pixel
+// adds only the shadow lookups and the fog, which keeps the fill cost low on a software rasteriser.
+const char* const kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uSunViewProjection;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+out vec4 vAmbient;
+out vec3 vSunlit;
+out vec3 vWorld;
+out vec3 vShadow;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(aNormalMatrix * aNormal);
+  vAmbient = vec4(aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), aColor.a);
+  vSunlit = aColor.rgb * uSunColor * max(dot(n, uToSun), 0.0);
+  vWorld = world.xyz;
+  vShadow = (uSunViewProjection * world).xyz * 0.5 + 0.5;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec4 vAmbient;
+in vec3 vSunlit;
+in vec3 vWorld;
+in vec3 vShadow;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start)
+uniform sampler2DShadow uShadowMap;
+uniform float uTexel;
+out vec4 outColor;
+void main() {
+  float sun = 1.0;
+#ifdef SHADOWS
+  vec3 s = vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0008);
+  sun = 0.25 * (texture(uShadowMap, s + vec3(-uTexel, -uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, -uTexel, 0.0)) +
+                texture(uShadowMap, s + vec3(-uTexel, uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, uTexel, 0.0)));
+#endif
+  vec3 c = vAmbient.rgb + vSunlit * sun;
+  float fog = clamp((distance(vWorld, uCamera) - uFog.x) * uFog.y, 0.0, 1.0);
+  outColor = vec4(mix(c, uFogColor, fog), vAmbient.a);
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(
+void main() {}
+)";
+
+// One triangle over the whole screen at the far plane; the view direction of each corner is
+// linear in screen space, so it interpolates exactly.
+const char* const kSkyVertex = R"(
+uniform vec3 uForward;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vDirection = uForward + p.x * uRight + p.y * uUp;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 outColor;
+void main() {
+  float y = normalize(vDirection).y;
+  vec3 c = y >= 0.0 ? mix(uHorizon, uTop, sqrt(y)) : mix(uHorizon, uBottom, min(-y * 8.0, 1.0));
+  outColor = vec4(c, 1.0);
+}
+)";
+
+std::string source(const char* body, bool shadows = false) {
+  return std::string("#version 330 core\n") + (shadows ? "#define SHADOWS\n" : "") + body;
+}
+
+Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+void setVec3(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
+void setMatrix(const GlProgram& p, const char* name, const glm::mat4& m) {
+  glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, &m[0][0]);
+}
+
+}  // namespace
+
+struct SceneRenderer::Instance {
+  glm::mat4 model;
+  glm::mat3 normalMatrix;
+  Color color;
+};
+
+// A run of consecutive instances of one shape.
+struct SceneRenderer::Batch {
+  Shape shape;
+  std::size_t first;
+  std::size_t count;
+  float nearest;  // the distance of its nearest item
+};
+
+struct SceneRenderer::Keyed {
+  const DrawItem* item;
+  float distance;  // from the view
+};
+
+SceneRenderer::SceneRenderer()
+    : lit_(source(kLitVertex), source(kLitFragment)),
+      litShadowed_(source(kLitVertex), source(kLitFragment, true)),
+      depthOnly_(source(kDepthVertex), source(kDepthFragment)),
+      sky_(source(kSkyVertex), source(kSkyFragment)) {
+  PrimitiveMeshes meshes = buildPrimitiveMeshes();
+  ranges_ = meshes.ranges;
+  glGenVertexArrays(1, &meshArray_);
+  glGenVertexArrays(1, &emptyArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glGenBuffers(1, &instanceBuffer_);
+  glBindVertexArray(meshArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshes.vertices.size() * sizeof(MeshVertex)), meshes.vertices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshes.indices.size() * sizeof(std::uint32_t)),
+               meshes.indices.data(), GL_STATIC_DRAW);
+  for (GLuint a = 2; a <= 9; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &meshArray_);
+  glDeleteVertexArrays(1, &emptyArray_);
+}
+
+// Opaque items in one batch a shape, each near to far and the batches by their nearest item;
+// translucent ones far to near, a batch a run of one shape. Each list keeps only the items inside
+// its view: the camera's, or for the shadows the sun's.
+void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
+  Frustum inView = frustumOf(viewProjection), inSun = frustumOf(sunViewProjection);
+  std::vector<Keyed> opaque, shadowing, translucent;
+  for (const DrawItem& item : frame.items) {
+    if (item.shape == Shape::Mesh || item.color.a <= 0) continue;
+    glm::vec4 b = boundsOf(item);
+    Keyed k{&item, glm::length(Vec3(b) - frame.view.position)};
+    bool seen = touches(inView, Vec3(b), b.w);
+    if (item.color.a < 1) {
+      if (seen) translucent.push_back(k);
+      continue;
+    }
+    if (seen) opaque.push_back(k);
+    if (shadows() && touches(inSun, Vec3(b), b.w)) shadowing.push_back(k);
+  }
+  auto byShapeNearFirst = [](const Keyed& a, const Keyed& b) {
+    return a.item->shape != b.item->shape ? a.item->shape < b.item->shape : a.distance < b.distance;
+  };
+  std::sort(opaque.begin(), opaque.end(), byShapeNearFirst);
+  std::sort(shadowing.begin(), shadowing.end(), byShapeNearFirst);
+  std::stable_sort(translucent.begin(), translucent.end(), [](const Keyed& a, const Keyed& b) { return a.distance > b.distance; });
+
+  instances_.clear();
+  opaque_ = batch(opaque);
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
+  shadowing_ = batch(shadowing);
+  translucent_ = batch(translucent);
+}
+
+// Appends the items' instances and returns their batches: one a run of one shape.
+std::vector<SceneRenderer::Batch> SceneRenderer::batch(const std::vector<Keyed>& keyed) {
+  std::vector<Batch> batches;
+  for (const Keyed& k : keyed) {
+    const DrawItem& item = *k.item;
+    if (batches.empty() || batches.back().shape != item.shape) batches.push_back({item.shape, instances_.size(), 0, k.distance});
+    ++batches.back().count;
+    instances_.push_back({item.world, glm::transpose(glm::inverse(glm::mat3(item.world))), item.color});
+  }
+  return batches;
+}
+
+void SceneRenderer::upload() {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  std::size_t bytes = instances_.size() * sizeof(Instance);
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max<std::size_t>(bytes, 2 * instanceCapacity_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches) const {
+  glBindVertexArray(meshArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (const Batch& b : batches) {
+    auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(b.first * sizeof(Instance) + offset); };
+    for (GLuint column = 0; column < 4; ++column)
+      glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+    for (GLuint column = 0; column < 3; ++column)
+      glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+    const IndexRange& r = ranges_[static_cast<std::size_t>(b.shape)];
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(r.first * sizeof(std::uint32_t)), static_cast<GLsizei>(b.count));
+  }
+}
+
+void SceneRenderer::drawShadows(const glm::mat4& sunViewProjection) {
+  shadowMap_.ensure(quality_.shadowResolution);
+  shadowMap_.beginDrawing();
+  depthOnly_.use();
+  setMatrix(depthOnly_, "uViewProjection", sunViewProjection);
+  // The sun's view is not mirrored; drawing back faces only keeps lit faces from shadowing themselves.
+  glFrontFace(GL_CCW);
+  glCullFace(GL_FRONT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2);
+  drawBatches(shadowing_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+}
+
+void SceneRenderer::drawOpaque(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
+  const Environment& env = frame.environment;
+  const GlProgram& p = lit();
+  p.use();
+  setMatrix(p, "uViewProjection", viewProjection);
+  setMatrix(p, "uSunViewProjection", sunViewProjection);
+  setVec3(p, "uToSun", -glm::normalize(env.sunDirection));
+  setVec3(p, "uSunColor", rgb(env.sunColor));
+  setVec3(p, "uSkyAmbient", rgb(env.skyAmbient));
+  setVec3(p, "uGroundAmbient", rgb(env.groundAmbient));
+  setVec3(p, "uCamera", frame.view.position);
+  setVec3(p, "uFogColor", rgb(env.fogColor));
+  float span = std::max(env.fogEnd - env.fogStart, 1e-3f);
+  glUniform2f(p.uniform("uFog"), env.fogStart, 1 / span);
+  if (shadows()) {
+    shadowMap_.bindTexture(0);
+    glUniform1i(p.uniform("uShadowMap"), 0);
+    glUniform1f(p.uniform("uTexel"), 0.75f / static_cast<float>(quality_.shadowResolution));
+  }
+  drawBatches(opaque_);
+}
+
+void SceneRenderer::drawSky(const SceneFrame& frame) const {
+  const View& v = frame.view;
+  const Environment& env = frame.environment;
+  float tanHalf = std::tan(glm::radians(v.fieldOfView) / 2);
+  float aspect = static_cast<float>(v.width) / static_cast<float>(std::max(v.height, 1));
+  sky_.use();
+  setVec3(sky_, "uForward", v.rotation * kForward);
+  setVec3(sky_, "uRight", v.rotation * kRight * (tanHalf * aspect));
+  setVec3(sky_, "uUp", v.rotation * kUp * tanHalf);
+  setVec3(sky_, "uTop", rgb(env.skyTop));
+  setVec3(sky_, "uHorizon", rgb(env.skyHorizon));
+  setVec3(sky_, "uBottom", rgb(env.skyBottom));
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::drawTranslucent() const {
+  if (translucent_.empty()) return;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  lit().use();
+  drawBatches(translucent_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::draw(const SceneFrame& frame) {
+  const View& v = frame.view;
+  glm::mat4 viewProjection = platform::viewProjection(v);
+  Vec3 focus = v.position + v.rotation * kForward * (kShadowRadius * 0.6f);
+  glm::mat4 sun = shadows() ? sunViewProjection(frame.environment.sunDirection, focus, kShadowRadius, quality_.shadowResolution)
+                            : glm::mat4(1);
+  sortItems(frame, viewProjection, sun);
+  upload();
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  if (shadows()) drawShadows(sun);
+
+  int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(v.width) * quality_.renderScale)));
+  int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(v.height) * quality_.renderScale)));
+  bool offscreen = w != v.width || h != v.height || quality_.antiAliasing > 1;
+  if (offscreen) {
+    target_.ensure(w, h, quality_.antiAliasing);
+    target_.bind();
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, v.width, v.height);
+  }
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  drawOpaque(frame, viewProjection, sun);
+  drawSky(frame);
+  drawTranslucent();
+  if (offscreen) target_.showOn(v.width, v.height);
+  glBindVertexArray(0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/device/QualityTable.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SceneFrame.h"
+#include "platform/render/ShadowMap.h"
+
+namespace platform {
+
+// Draws a scene frame with OpenGL 3.3 into the window's framebuffer (the view's size): opaque
+// items near to far, then the sky gradient where nothing was drawn, then translucent items far to
+// near; a sun with soft shadows, hemisphere ambient light and distance fog. The quality level
+// sets the shadow map's size, the share of the window the scene is drawn at, and anti-aliasing.
+// Needs a current OpenGL context for its whole life.
+class SceneRenderer {
+public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  void setQuality(const QualityLevel& level) { quality_ = level; }
+  void draw(const SceneFrame& frame);
+
+  // Metres around the view's focus that the shadow map covers; farther away nothing is shadowed.
+  static constexpr float kShadowRadius = 45;
+
+private:
+  struct Instance;
+  struct Batch;
+  struct Keyed;
+
+  bool shadows() const { return quality_.shadowResolution > 0; }
+  const GlProgram& lit() const { return shadows() ? litShadowed_ : lit_; }
+  void sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
+  std::vector<Batch> batch(const std::vector<Keyed>& keyed);
+  void upload();
+  void drawBatches(const std::vector<Batch>& batches) const;
+  void drawShadows(const glm::mat4& sunViewProjection);
+  void drawOpaque(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
+  void drawSky(const SceneFrame& frame) const;
+  void drawTranslucent() const;
+
+  QualityLevel quality_ = kQualityTable[2];
+  GlProgram lit_;
+  GlProgram litShadowed_;
+  GlProgram depthOnly_;
+  GlProgram sky_;
+  unsigned meshArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0, emptyArray_ = 0;
+  std::size_t instanceCapacity_ = 0;
+  ShadowMap shadowMap_;
+  RenderTarget target_;
+  std::vector<Instance> instances_;
+  std::vector<Batch> opaque_, shadowing_, translucent_;
+  std::array<IndexRange, 5> ranges_;  // each shape's indices in the shared mesh
+};
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/render/UiRenderer.h"
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+const char* const kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aTexture;
+uniform vec2 uWindow;
+out vec2 vLocal;
+out vec2 vTexture;
+void main() {
+  vLocal = aLocal;
+  vTexture = aTexture;
+  gl_Position = vec4(aPosition / uWindow * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// uMethod: -1 whole, 0 from the left, 1 from the bottom, 2 clockwise from the top.
+// uSource: 0 the colour, 1 a picture tinted by it, 2 glyph coverage in its colour.
+const char* const kFragment = R"(#version 330 core
+in vec2 vLocal;
+in vec2 vTexture;
+uniform vec4 uColor;
+uniform int uSource;
+uniform sampler2D uTexture;
+uniform float uFill;
+uniform int uMethod;
+out vec4 outColor;
+const float kTau = 6.28318530718;
+void main() {
+  if (uMethod == 0 && vLocal.x > uFill) discard;
+  if (uMethod == 1 && vLocal.y > uFill) discard;
+  if (uMethod == 2) {
+    vec2 d = vLocal - 0.5;
+    float a = atan(d.x, d.y);
+    if (a < 0.0) a += kTau;
+    if (a > uFill * kTau) discard;
+  }
+  vec4 c = uColor;
+  if (uSource == 1) c *= texture(uTexture, vTexture);
+  if (uSource == 2) c.a *= texture(uTexture, vTexture).r;
+  outColor = c;
+}
+)";
+
+Rect toWindow(const Rect& r, const Letterbox& box) {
+  Vec2 at = box.toWindow({r.x, r.y});
+  return {at.x, at.y, r.width * box.scale, r.height * box.scale};
+}
+
+unsigned makeTexture(int width, int height, GLenum format, const unsigned char* data) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE, data);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+}  // namespace
+
+struct UiRenderer::Vertex {
+  Vec2 position;  // window pixels
+  Vec2 local;     // 0..1 across the rectangle, from the bottom left
+  Vec2 texture;
+};
+
+UiRenderer::UiRenderer(const std::filesystem::path& fontFile) : font_(fontFile), program_(kVertex, kFragment) {
+  glGenVertexArrays(1, &array_);
+  glGenBuffers(1, &buffer_);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  for (GLuint a = 0; a < 3; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(a * sizeof(Vec2)));
+  }
+  glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+  for (auto& [file, t] : pictures_) glDeleteTextures(1, &t);
+  for (auto& [size, t] : glyphTextures_) glDeleteTextures(1, &t);
+  glDeleteBuffers(1, &buffer_);
+  glDeleteVertexArrays(1, &array_);
+}
+
+void UiRenderer::draw(const UiFrame& frame, int windowWidth, int windowHeight) {
+  Letterbox box = letterbox({frame.referenceWidth, frame.referenceHeight}, windowWidth, windowHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);  // nothing spills into the bars
+  glScissor(static_cast<GLint>(std::lround(box.offset.x)), static_cast<GLint>(std::lround(box.offset.y)),
+            static_cast<GLsizei>(std::lround(frame.referenceWidth * box.scale)),
+            static_cast<GLsizei>(std::lround(frame.referenceHeight * box.scale)));
+  program_.use();
+  glUniform2f(program_.uniform("uWindow"), static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+  glUniform1i(program_.uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  for (const UiItem& item : frame.items) {
+    if (auto* image = std::get_if<UiImage>(&item.content)) drawImage(*image, box);
+    if (auto* text = std::get_if<UiText>(&item.content)) drawText(*text, box);
+    if (auto* outline = std::get_if<UiOutline>(&item.content)) drawOutline(*outline, box);
+  }
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+void UiRenderer::drawImage(const UiImage& image, const Letterbox& box) {
+  if (image.fill <= 0 || image.color.a <= 0) return;
+  addQuad(toWindow(image.rect, box));
+  int method = image.fill >= 1 ? -1 : static_cast<int>(image.method);
+  if (image.sprite.empty())
+    flush(image.color, Source::Color, 0, image.fill, method);
+  else
+    flush(image.color, Source::Picture, picture(image.sprite), image.fill, method);
+}
+
+void UiRenderer::drawText(const UiText& text, const Letterbox& box) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * box.scale)));
+  for (const GlyphQuad& q : font_.layout(text.text, toWindow(text.rect, box), pixelSize, text.alignment, text.wrap))
+    addQuad(q.box, q.atlasTopLeft, q.atlasBottomRight);
+  flush(text.color, Source::Glyphs, glyphTexture(pixelSize));
+}
+
+void UiRenderer::drawOutline(const UiOutline& outline, const Letterbox& box) {
+  Rect r = toWindow(outline.rect, box);
+  float t = outline.thickness * box.scale;
+  addQuad({r.x - t, r.y - t, r.width + 2 * t, t});
+  addQuad({r.x - t, r.y + r.height, r.width + 2 * t, t});
+  addQuad({r.x - t, r.y, t, r.height});
+  addQuad({r.x + r.width, r.y, t, r.height});
+  flush(outline.color, Source::Color);
+}
+
+void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight) {
+  Vertex bl{{r.x, r.y}, {0, 0}, {topLeft.x, bottomRight.y}};
+  Vertex br{{r.x + r.width, r.y}, {1, 0}, bottomRight};
+  Vertex tr{{r.x + r.width, r.y + r.height}, {1, 1}, {bottomRight.x, topLeft.y}};
+  Vertex tl{{r.x, r.y + r.height}, {0, 1}, topLeft};
+  vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
+}
+
+void UiRenderer::flush(const Color& color, Source source, unsigned texture, float fill, int method) {
+  if (vertices_.empty()) return;
+  glUniform4f(program_.uniform("uColor"), color.r, color.g, color.b, color.a);
+  glUniform1i(program_.uniform("uSource"), static_cast<int>(source));
+  glUniform1f(program_.uniform("uFill"), fill);
+  glUniform1i(program_.uniform("uMethod"), method);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  vertices_.clear();
+}
+
+unsigned UiRenderer::picture(const std::string& file) {
+  if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!data) throw std::runtime_error("cannot read the image " + file + ": " + stbi_failure_reason());
+  unsigned t = makeTexture(w, h, GL_RGBA, data);
+  stbi_image_free(data);
+  return pictures_[file] = t;
+}
+
+unsigned UiRenderer::glyphTexture(int pixelSize) {
+  if (auto it = glyphTextures_.find(pixelSize); it != glyphTextures_.end()) return it->second;
+  const GlyphAtlas& a = font_.atlas(pixelSize);
+  return glyphTextures_[pixelSize] = makeTexture(a.width, a.height, GL_RED, a.coverage.data());
+}
+
+}  // namespace platform

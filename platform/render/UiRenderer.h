@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/render/Font.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/UiFrame.h"
+
+namespace platform {
+
+// Draws a UI frame over what the window holds: the reference screen letterboxed into the window,
+// items in their canvases' sorting order, later ones on top. Needs a current OpenGL context for its
+// whole life.
+class UiRenderer {
+public:
+  explicit UiRenderer(const std::filesystem::path& fontFile = Font::defaultFile());
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  void draw(const UiFrame& frame, int windowWidth, int windowHeight);
+
+private:
+  struct Vertex;
+  enum class Source { Color, Picture, Glyphs };
+
+  void drawImage(const UiImage& image, const Letterbox& box);
+  void drawText(const UiText& text, const Letterbox& box);
+  void drawOutline(const UiOutline& outline, const Letterbox& box);
+  // The rectangle in window pixels, its texture's rows from top to bottom.
+  void addQuad(Rect window, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {1, 1});
+  void flush(const Color& color, Source source, unsigned texture = 0, float fill = 1, int method = -1);
+  // A picture file's texture, loaded once; std::runtime_error naming the file when it cannot be read.
+  unsigned picture(const std::string& file);
+  unsigned glyphTexture(int pixelSize);
+
+  Font font_;
+  GlProgram program_;
+  unsigned array_ = 0, buffer_ = 0;
+  std::vector<Vertex> vertices_;
+  std::map<std::string, unsigned> pictures_;
+  std::map<int, unsigned> glyphTextures_;
+};
+
+}  // namespace platform

@@ -1,0 +1,214 @@
+// The plain frames a world gives the renderers, the drawing camera's rule and the letterbox.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Renderer.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/ButtonTint.h"
+#include "platform/render/CameraChoice.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/SceneCapture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(DrawingCamera, HighestDepthThenMostRecentlyEnabledThenFirst) {
+  struct Case {
+    const char* name;
+    std::vector<CameraCandidate> enabled;
+    std::optional<std::size_t> expected;
+  };
+  const Case cases[] = {
+      {"none enabled", {}, std::nullopt},
+      {"the only one", {{0, 5}}, 0},
+      {"highest depth though enabled earlier", {{2, 1}, {1, 9}}, 0},
+      {"negative depths", {{-1, 1}, {-3, 2}}, 0},
+      {"equal depths: the most recent", {{0, 1}, {0, 7}, {0, 3}}, 1},
+      {"equal depth and stamp: the first", {{1, 4}, {1, 4}}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(drawingCamera(c.enabled), c.expected) << c.name;
+}
+
+TEST(Letterbox, MapsWindowPixelsBackToReferencePixels) {
+  struct Case {
+    int width, height;
+    Vec2 window, reference;
+  };
+  const Case cases[] = {
+      {1920, 1080, {0, 0}, {0, 720}},          // top left, no bars
+      {1920, 1080, {960, 540}, {640, 360}},
+      {1920, 1080, {1920, 1080}, {1280, 0}},
+      {800, 600, {400, 300}, {640, 360}},      // bars of 75 above and below
+      {800, 600, {0, 75}, {0, 720}},
+      {800, 600, {800, 525}, {1280, 0}},
+      {800, 600, {100, 0}, {160, 840}},        // in the top bar: above the reference screen
+  };
+  for (const Case& c : cases) {
+    Letterbox box = letterbox({1280, 720}, c.width, c.height);
+    Vec2 r = box.toReference(c.window, c.height);
+    EXPECT_NEAR(r.x, c.reference.x, 1e-3) << c.width << "x" << c.height << " at " << c.window.x << "," << c.window.y;
+    EXPECT_NEAR(r.y, c.reference.y, 1e-3) << c.width << "x" << c.height << " at " << c.window.x << "," << c.window.y;
+  }
+  EXPECT_FLOAT_EQ(letterbox({1280, 720}, 800, 600).scale, 0.625f);
+  EXPECT_FLOAT_EQ(letterbox({1280, 720}, 1000, 1080).offset.x, 0);
+}
+
+TEST(ButtonTint, NormalKeepsTheColourAndDisabledFades) {
+  EXPECT_EQ(tinted({0.5f, 0.4f, 0.2f, 1}, ButtonState::Normal), (Color{0.5f, 0.4f, 0.2f, 1}));
+  Color pressed = tinted(kWhite, ButtonState::Pressed), hovered = tinted(kWhite, ButtonState::Hovered);
+  EXPECT_LT(pressed.r, hovered.r);
+  EXPECT_LT(tinted(kWhite, ButtonState::Disabled).a, 1);
+}
+
+class Capture : public ::testing::Test {
+protected:
+  Capture() {
+    world.provide(std::make_unique<Input>());
+    world.provide(std::make_unique<Ui>(world));
+  }
+  Camera& camera(const std::string& name, float depth, Vec3 at) {
+    GameObject& o = world.createObject(name);
+    o.transform().setPosition(at);
+    auto& c = o.addComponent<Camera>();
+    c.depth = depth;
+    return c;
+  }
+  Vec3 seenFrom() { return capture.scene(640, 360).view.position; }
+
+  World world;
+  SceneCapture capture{world};
+};
+
+TEST_F(Capture, TheDrawingCameraFollowsDepthAndEnablingAndTheLastViewStays) {
+  Camera& a = camera("A", 0, {1, 0, 0});
+  Camera& b = camera("B", 0, {2, 0, 0});
+  EXPECT_EQ(seenFrom().x, 1) << "both enabled in the same frame: the first";
+  a.setEnabled(false);
+  seenFrom();
+  a.setEnabled(true);
+  EXPECT_EQ(seenFrom().x, 1) << "enabled again: the most recent";
+  b.gameObject().setActive(false);
+  seenFrom();
+  b.gameObject().setActive(true);
+  EXPECT_EQ(seenFrom().x, 2) << "its object active again";
+  Camera& c = camera("C", -1, {3, 0, 0});
+  EXPECT_EQ(seenFrom().x, 2) << "a newer camera of lower depth";
+  c.depth = 1;
+  EXPECT_EQ(seenFrom().x, 3);
+  a.setEnabled(false), b.setEnabled(false), c.gameObject().setActive(false);
+  SceneFrame none = capture.scene(800, 600);
+  EXPECT_EQ(none.view.position.x, 3) << "none enabled: the last view";
+  EXPECT_EQ(none.view.width, 800);
+}
+
+TEST_F(Capture, ActiveRenderersWithTheirWorldMatrices) {
+  GameObject& parent = world.createObject("Parent");
+  parent.transform().setPosition({1, 2, 3});
+  parent.transform().setLocalEulerAngles({0, 90, 0});
+  parent.transform().setLocalScale({2, 2, 2});
+  GameObject& child = world.createObject("Child", &parent);
+  child.transform().setLocalPosition({0, 0, 1});
+  auto& r = child.addComponent<Renderer>();
+  r.shape = Shape::Capsule;
+  r.color = {0.1f, 0.2f, 0.3f, 0.5f};
+  world.createObject("Disabled").addComponent<Renderer>().setEnabled(false);
+  GameObject& hidden = world.createObject("Hidden");
+  hidden.addComponent<Renderer>();
+  hidden.setActive(false);
+
+  SceneFrame f = capture.scene(640, 360);
+  ASSERT_EQ(f.items.size(), 1u);
+  const DrawItem& item = f.items[0];
+  EXPECT_EQ(item.shape, Shape::Capsule);
+  EXPECT_EQ(item.color, r.color);
+  Vec3 origin = Vec3(item.world * glm::vec4(0, 0, 0, 1)), up = Vec3(item.world * glm::vec4(0, 1, 0, 0));
+  Vec3 expected = child.transform().position();
+  EXPECT_NEAR(glm::distance(origin, expected), 0, 1e-5);
+  EXPECT_NEAR(origin.x, 3, 1e-5) << "the parent's turn takes +z to +x";
+  EXPECT_NEAR(glm::length(up), 2, 1e-5);
+}
+
+class UiCapture : public Capture {
+protected:
+  GameObject& canvas(const std::string& name, int order) {
+    GameObject& o = world.createObject(name);
+    o.addComponent<Canvas>().sortingOrder = order;
+    o.addComponent<RectTransform>();
+    return o;
+  }
+  GameObject& image(GameObject& parent, const std::string& name, Color color) {
+    GameObject& o = world.createObject(name, &parent);
+    auto& r = o.addComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    r.sizeDelta = {100, 50};
+    o.addComponent<Image>().color = color;
+    return o;
+  }
+  std::vector<float> reds() {
+    std::vector<float> out;
+    for (const UiItem& i : capture.ui().items)
+      if (auto* img = std::get_if<UiImage>(&i.content)) out.push_back(img->color.r);
+    return out;
+  }
+};
+
+TEST_F(UiCapture, CanvasesBySortingOrderThenHierarchyOrderLaterSiblingsOnTop) {
+  GameObject& top = canvas("Top", 5);
+  GameObject& bottom = canvas("Bottom", 0);
+  image(top, "T", {0.9f, 0, 0, 1});
+  GameObject& first = image(bottom, "B1", {0.1f, 0, 0, 1});
+  image(first, "B1child", {0.2f, 0, 0, 1});
+  image(bottom, "B2", {0.3f, 0, 0, 1});
+  EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.9f}));
+
+  top.getComponent<Canvas>()->setEnabled(false);
+  first.setActive(false);
+  EXPECT_EQ(reds(), (std::vector<float>{0.3f})) << "a disabled canvas and an inactive branch draw nothing";
+}
+
+TEST_F(UiCapture, ImagesAndTextsKeepTheirRectanglesAndLooksAndLabelsComeLast) {
+  GameObject& c = canvas("Canvas", 0);
+  GameObject& b = image(c, "Button", kWhite);
+  b.getComponent<RectTransform>()->anchoredPosition = {30, 40};
+  b.addComponent<Button>().interactable = false;
+  Image& spinner = *image(c, "Spinner", kWhite).getComponent<Image>();
+  spinner.setFillAmount(0.25f);
+  spinner.fillMethod = FillMethod::Radial;
+  spinner.sprite = std::make_shared<Sprite>(Sprite{"ui/white.png"});
+  GameObject& label = world.createObject("Label", &c);
+  label.addComponent<RectTransform>();
+  auto& t = label.addComponent<Text>();
+  t.setText("Go");
+  t.fontSize = 30;
+  t.alignment = TextAlignment::LowerRight;
+  world.get<Ui>().label({1, 2, 3, 4}, "fps", {});
+  world.setAssetRoot("/assets");
+
+  UiFrame f = capture.ui();
+  ASSERT_EQ(f.items.size(), 4u);
+  const auto& button = std::get<UiImage>(f.items[0].content);
+  EXPECT_EQ(button.rect, (Rect{30, 40, 100, 50}));
+  EXPECT_EQ(button.color, tinted(kWhite, ButtonState::Disabled));
+  const auto& fill = std::get<UiImage>(f.items[1].content);
+  EXPECT_EQ(fill.fill, 0.25f);
+  EXPECT_EQ(fill.method, FillMethod::Radial);
+  EXPECT_EQ(fill.sprite, "/assets/ui/white.png");
+  const auto& text = std::get<UiText>(f.items[2].content);
+  EXPECT_EQ(text.text, "Go");
+  EXPECT_EQ(text.size, 30);
+  EXPECT_EQ(text.alignment, TextAlignment::LowerRight);
+  EXPECT_EQ(text.rect, (Rect{0, 0, 1280, 720}));
+  EXPECT_EQ(std::get<UiText>(f.items[3].content).text, "fps");
+}
+
+}  // namespace
