@@ -26,17 +26,17 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec3 uCamera;
+uniform vec3 uViewForward;
 out vec4 vAmbient;
 out vec3 vSunlit;
-out vec3 vWorld;
-out vec3 vShadow;
+out vec4 vShadow;  // the point in the shadow map, and its depth along the view for the fog
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
   vAmbient = vec4(aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), aColor.a);
   vSunlit = aColor.rgb * uSunColor * max(dot(n, uToSun), 0.0);
-  vWorld = world.xyz;
-  vShadow = (uSunViewProjection * world).xyz * 0.5 + 0.5;
+  vShadow = vec4((uSunViewProjection * world).xyz * 0.5 + 0.5, dot(world.xyz - uCamera, uViewForward));
   gl_Position = uViewProjection * world;
 }
 )";
@@ -44,9 +44,7 @@ void main() {
 const char* const kLitFragment = R"(
 in vec4 vAmbient;
 in vec3 vSunlit;
-in vec3 vWorld;
-in vec3 vShadow;
-uniform vec3 uCamera;
+in vec4 vShadow;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start)
 uniform sampler2DShadow uShadowMap;
@@ -54,13 +52,15 @@ uniform float uTexel;
 out vec4 outColor;
 void main() {
   float sun = 1.0;
-#ifdef SHADOWS
+#if SHADOW_TAPS == 1
+  sun = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0015));
+#elif SHADOW_TAPS == 4
   vec3 s = vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0008);
   sun = 0.25 * (texture(uShadowMap, s + vec3(-uTexel, -uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, -uTexel, 0.0)) +
                 texture(uShadowMap, s + vec3(-uTexel, uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, uTexel, 0.0)));
 #endif
   vec3 c = vAmbient.rgb + vSunlit * sun;
-  float fog = clamp((distance(vWorld, uCamera) - uFog.x) * uFog.y, 0.0, 1.0);
+  float fog = clamp((vShadow.w - uFog.x) * uFog.y, 0.0, 1.0);
   outColor = vec4(mix(c, uFogColor, fog), vAmbient.a);
 }
 )";
@@ -103,8 +103,8 @@ void main() {
 }
 )";
 
-std::string source(const char* body, bool shadows = false) {
-  return std::string("#version 330 core\n") + (shadows ? "#define SHADOWS\n" : "") + body;
+std::string source(const char* body, int shadowTaps = 0) {
+  return "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + body;
 }
 
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
@@ -127,7 +127,6 @@ struct SceneRenderer::Batch {
   Shape shape;
   std::size_t first;
   std::size_t count;
-  float nearest;  // the distance of its nearest item
 };
 
 struct SceneRenderer::Keyed {
@@ -137,7 +136,8 @@ struct SceneRenderer::Keyed {
 
 SceneRenderer::SceneRenderer()
     : lit_(source(kLitVertex), source(kLitFragment)),
-      litShadowed_(source(kLitVertex), source(kLitFragment, true)),
+      litHardShadows_(source(kLitVertex), source(kLitFragment, 1)),
+      litSoftShadows_(source(kLitVertex), source(kLitFragment, 4)),
       depthOnly_(source(kDepthVertex), source(kDepthFragment)),
       sky_(source(kSkyVertex), source(kSkyFragment)) {
   PrimitiveMeshes meshes = buildPrimitiveMeshes();
@@ -173,9 +173,9 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &emptyArray_);
 }
 
-// Opaque items in one batch a shape, each near to far and the batches by their nearest item;
-// translucent ones far to near, a batch a run of one shape. Each list keeps only the items inside
-// its view: the camera's, or for the shadows the sun's.
+// Opaque items near to far, so that what lies in front hides what lies behind before it is
+// shaded; translucent ones far to near. A batch is a run of one shape. Each list keeps only the
+// items inside its view: the camera's, or for the shadows the sun's.
 void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
   Frustum inView = frustumOf(viewProjection), inSun = frustumOf(sunViewProjection);
   std::vector<Keyed> opaque, shadowing, translucent;
@@ -191,16 +191,14 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
     if (seen) opaque.push_back(k);
     if (shadows() && touches(inSun, Vec3(b), b.w)) shadowing.push_back(k);
   }
-  auto byShapeNearFirst = [](const Keyed& a, const Keyed& b) {
-    return a.item->shape != b.item->shape ? a.item->shape < b.item->shape : a.distance < b.distance;
-  };
-  std::sort(opaque.begin(), opaque.end(), byShapeNearFirst);
-  std::sort(shadowing.begin(), shadowing.end(), byShapeNearFirst);
+  auto nearFirst = [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; };
+  std::stable_sort(opaque.begin(), opaque.end(), nearFirst);
+  // Depth alone, no colour: the order matters little, and one batch a shape is fewest.
+  std::stable_sort(shadowing.begin(), shadowing.end(), [](const Keyed& a, const Keyed& b) { return a.item->shape < b.item->shape; });
   std::stable_sort(translucent.begin(), translucent.end(), [](const Keyed& a, const Keyed& b) { return a.distance > b.distance; });
 
   instances_.clear();
   opaque_ = batch(opaque);
-  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Batch& a, const Batch& b) { return a.nearest < b.nearest; });
   shadowing_ = batch(shadowing);
   translucent_ = batch(translucent);
 }
@@ -210,11 +208,16 @@ std::vector<SceneRenderer::Batch> SceneRenderer::batch(const std::vector<Keyed>&
   std::vector<Batch> batches;
   for (const Keyed& k : keyed) {
     const DrawItem& item = *k.item;
-    if (batches.empty() || batches.back().shape != item.shape) batches.push_back({item.shape, instances_.size(), 0, k.distance});
+    if (batches.empty() || batches.back().shape != item.shape) batches.push_back({item.shape, instances_.size(), 0});
     ++batches.back().count;
     instances_.push_back({item.world, glm::transpose(glm::inverse(glm::mat3(item.world))), item.color});
   }
   return batches;
+}
+
+const GlProgram& SceneRenderer::lit() const {
+  if (!shadows()) return lit_;
+  return quality_.shadowResolution >= kSoftShadowsFrom ? litSoftShadows_ : litHardShadows_;
 }
 
 void SceneRenderer::upload() {
@@ -271,6 +274,7 @@ void SceneRenderer::drawOpaque(const SceneFrame& frame, const glm::mat4& viewPro
   setVec3(p, "uSkyAmbient", rgb(env.skyAmbient));
   setVec3(p, "uGroundAmbient", rgb(env.groundAmbient));
   setVec3(p, "uCamera", frame.view.position);
+  setVec3(p, "uViewForward", frame.view.rotation * kForward);
   setVec3(p, "uFogColor", rgb(env.fogColor));
   float span = std::max(env.fogEnd - env.fogStart, 1e-3f);
   glUniform2f(p.uniform("uFog"), env.fogStart, 1 / span);

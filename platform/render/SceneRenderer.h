@@ -14,7 +14,7 @@ namespace platform {
 // Draws a scene frame with OpenGL 3.3 into the window's framebuffer (the view's size): opaque
 // items near to far, then the sky gradient where nothing was drawn, then translucent items far to
 // near; a sun with soft shadows, hemisphere ambient light and distance fog. The quality level
-// sets the shadow map's size, the share of the window the scene is drawn at, and anti-aliasing.
+// sets the shadow map's size (and with it hard or soft edges), the share of the window the scene is drawn at, and anti-aliasing.
 // Needs a current OpenGL context for its whole life.
 class SceneRenderer {
 public:
@@ -28,6 +28,8 @@ public:
 
   // Metres around the view's focus that the shadow map covers; farther away nothing is shadowed.
   static constexpr float kShadowRadius = 45;
+  // Shadow maps this size or larger get soft edges (four lookups a pixel); smaller ones are hard.
+  static constexpr int kSoftShadowsFrom = 1024;
 
 private:
   struct Instance;
@@ -35,7 +37,7 @@ private:
   struct Keyed;
 
   bool shadows() const { return quality_.shadowResolution > 0; }
-  const GlProgram& lit() const { return shadows() ? litShadowed_ : lit_; }
+  const GlProgram& lit() const;
   void sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
   std::vector<Batch> batch(const std::vector<Keyed>& keyed);
   void upload();
@@ -47,7 +49,8 @@ private:
 
   QualityLevel quality_ = kQualityTable[2];
   GlProgram lit_;
-  GlProgram litShadowed_;
+  GlProgram litHardShadows_;
+  GlProgram litSoftShadows_;
   GlProgram depthOnly_;
   GlProgram sky_;
   unsigned meshArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0, emptyArray_ = 0;

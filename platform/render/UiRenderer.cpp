@@ -120,6 +120,7 @@ void UiRenderer::draw(const UiFrame& frame, int windowWidth, int windowHeight) {
     if (auto* text = std::get_if<UiText>(&item.content)) drawText(*text, box);
     if (auto* outline = std::get_if<UiOutline>(&item.content)) drawOutline(*outline, box);
   }
+  submit();
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
@@ -162,15 +163,24 @@ void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight) {
 }
 
 void UiRenderer::flush(const Color& color, Source source, unsigned texture, float fill, int method) {
-  if (vertices_.empty()) return;
-  glUniform4f(program_.uniform("uColor"), color.r, color.g, color.b, color.a);
-  glUniform1i(program_.uniform("uSource"), static_cast<int>(source));
-  glUniform1f(program_.uniform("uFill"), fill);
-  glUniform1i(program_.uniform("uMethod"), method);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  std::size_t first = draws_.empty() ? 0 : draws_.back().first + draws_.back().count;
+  if (vertices_.size() > first) draws_.push_back({first, vertices_.size() - first, color, source, texture, fill, method});
+}
+
+// One upload for the whole frame: changing a buffer between draws makes a software rasteriser
+// finish what it has queued first.
+void UiRenderer::submit() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  for (const Draw& d : draws_) {
+    glUniform4f(program_.uniform("uColor"), d.color.r, d.color.g, d.color.b, d.color.a);
+    glUniform1i(program_.uniform("uSource"), static_cast<int>(d.source));
+    glUniform1f(program_.uniform("uFill"), d.fill);
+    glUniform1i(program_.uniform("uMethod"), d.method);
+    glBindTexture(GL_TEXTURE_2D, d.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(d.first), static_cast<GLsizei>(d.count));
+  }
   vertices_.clear();
+  draws_.clear();
 }
 
 unsigned UiRenderer::picture(const std::string& file) {

@@ -25,6 +25,15 @@ public:
 private:
   struct Vertex;
   enum class Source { Color, Picture, Glyphs };
+  // The vertices added since the last draw, and how to draw them.
+  struct Draw {
+    std::size_t first, count;
+    Color color;
+    Source source;
+    unsigned texture;
+    float fill;
+    int method;
+  };
 
   void drawImage(const UiImage& image, const Letterbox& box);
   void drawText(const UiText& text, const Letterbox& box);
@@ -32,6 +41,7 @@ private:
   // The rectangle in window pixels, its texture's rows from top to bottom.
   void addQuad(Rect window, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {1, 1});
   void flush(const Color& color, Source source, unsigned texture = 0, float fill = 1, int method = -1);
+  void submit();
   // A picture file's texture, loaded once; std::runtime_error naming the file when it cannot be read.
   unsigned picture(const std::string& file);
   unsigned glyphTexture(int pixelSize);
@@ -40,6 +50,7 @@ private:
   GlProgram program_;
   unsigned array_ = 0, buffer_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Draw> draws_;
   std::map<std::string, unsigned> pictures_;
   std::map<int, unsigned> glyphTextures_;
 };

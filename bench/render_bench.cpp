@@ -1,0 +1,109 @@
+// Frames a second of the renderer at 1280 x 720 in the offscreen window, for a level of the real
+// game in play, at each quality level: the capture from the world, the scene and the UI drawn, and
+// the frame finished. Run with `taskset -c 0,1 env LP_NUM_THREADS=2` for a two-core figure. With
+// RENDER_BENCH_SHOTS=DIR each case leaves its last frame in DIR/level<N>-q<Q>.png.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "app/Runner.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/SceneCapture.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/UiRenderer.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kInPlay = 40;  // seconds: past each level's loading cover and intro
+
+// A level of the game played headless up to `kInPlay` seconds, kept for every case of that level.
+struct Level {
+  explicit Level(int index) : profile(std::filesystem::temp_directory_path() / ("schoolyard-bench-render-" + std::to_string(index))) {
+    std::filesystem::remove_all(profile);
+    app::RunOptions options;
+    options.profile = profile;
+    options.scene = 2;
+    options.presets = {app::parsePreset("SelectedLevel=int:" + std::to_string(index))};
+    game = std::make_unique<app::HeadlessGame>(options, trace);
+    game->run(kInPlay);
+  }
+  ~Level() { std::filesystem::remove_all(profile); }
+
+  std::filesystem::path profile;
+  std::ostringstream trace;
+  std::unique_ptr<app::HeadlessGame> game;
+};
+
+struct Drawing {
+  Drawing() : window({"render bench", kWidth, kHeight, false}) {}
+  GlWindow window;
+  SceneRenderer scene;
+  UiRenderer ui;
+};
+
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+Drawing& drawing() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  static Drawing d;
+  return d;
+}
+
+Level& level(int index) {
+  static std::map<int, std::unique_ptr<Level>> levels;
+  auto& l = levels[index];
+  if (!l) l = std::make_unique<Level>(index);
+  return *l;
+}
+
+void BM_RenderLevel(benchmark::State& state) {
+  int index = static_cast<int>(state.range(0)), quality = static_cast<int>(state.range(1));
+  Drawing& d = drawing();
+  SceneCapture capture(level(index).game->world());
+  d.scene.setQuality(qualityLevelOf(quality));
+  std::size_t items = 0;
+  double cpuBefore = processCpuSeconds();
+  for (auto _ : state) {
+    SceneFrame frame = capture.scene(kWidth, kHeight);
+    items = frame.items.size();
+    d.scene.draw(frame);
+    d.ui.draw(capture.ui(), kWidth, kHeight);
+    glFinish();
+    d.window.present();
+  }
+  double cpuPerFrame = (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // The CPU time of every thread (the rasteriser's too) a frame: on a busy machine the wall time
+  // also holds waits for the cores, this does not.
+  state.counters["cpu_ms"] = cpuPerFrame * 1000;
+  state.counters["items"] = static_cast<double>(items);
+  if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
+    SceneFrame frame = capture.scene(kWidth, kHeight);
+    d.scene.draw(frame);
+    d.ui.draw(capture.ui(), kWidth, kHeight);
+    savePng(d.window.readPixels(), std::filesystem::path(dir) / ("level" + std::to_string(index) + "-q" + std::to_string(quality) + ".png"));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderLevel)
+    ->ArgsProduct({{0, 6}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"level", "quality"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
