@@ -70,8 +70,6 @@ int GlWindow::height() const {
   return h;
 }
 
-void GlWindow::resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
-
 Pixels GlWindow::readPixels() const {
   Pixels p{width(), height(), {}};
   std::size_t row = static_cast<std::size_t>(p.width) * 4;

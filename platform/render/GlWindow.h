@@ -43,7 +43,6 @@ public:
   // The drawable size in pixels.
   int width() const;
   int height() const;
-  void resize(int width, int height);
 
   // The frame drawn so far, before present() shows it.
   Pixels readPixels() const;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 #include <algorithm>
-#include <stdexcept>
 
 namespace platform {
 
@@ -97,11 +96,6 @@ void addDisc(MeshBuilder& m, float y, float ny) {
 }
 
 }  // namespace
-
-const IndexRange& PrimitiveMeshes::of(Shape shape) const {
-  if (shape == Shape::Mesh) throw std::invalid_argument("mesh renderers have no primitive shape");
-  return ranges[static_cast<std::size_t>(shape)];
-}
 
 PrimitiveMeshes buildPrimitiveMeshes() {
   PrimitiveMeshes out;

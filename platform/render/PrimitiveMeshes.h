@@ -25,8 +25,6 @@ struct PrimitiveMeshes {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::array<IndexRange, 5> ranges;  // by Shape, Mesh excepted
-
-  const IndexRange& of(Shape shape) const;
 };
 
 PrimitiveMeshes buildPrimitiveMeshes();

@@ -200,6 +200,14 @@ TEST_F(Drawing, LaterItemsAndHigherOrdersLieOnTopAndTheBarsStayEmpty) {
   EXPECT_TRUE(near(square.at(kWidth / 2, kHeight / 2), bytes(kRed)));
 }
 
+TEST_F(Drawing, AnOutlineFramesItsRectangle) {
+  Pixels p = drawUi(oneItem({0, UiOutline{{100, 100, 200, 100}, kWhite, 4}}));  // window: 50..150 by 50..100
+  EXPECT_TRUE(near(p.at(49, kHeight - 75), bytes(kWhite))) << "left edge";
+  EXPECT_TRUE(near(p.at(100, kHeight - 101), bytes(kWhite))) << "top edge";
+  EXPECT_TRUE(near(p.at(100, kHeight - 75), {0, 0, 0, 255})) << "inside";
+  EXPECT_TRUE(near(p.at(40, kHeight - 75), {0, 0, 0, 255})) << "outside";
+}
+
 // The bounding box (window pixels from the top: left, top, right, bottom) of the pixels that are
 // not black, and whether the text colour is among them.
 struct Ink {
