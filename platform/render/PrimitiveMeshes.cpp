@@ -8,8 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr int kSegments = 16;  // around the y axis
-constexpr int kRings = 10;     // from pole to pole of a sphere
+constexpr int kSegments = 24;  // around the y axis
+constexpr int kRings = 12;     // from pole to pole of a sphere
 
 class MeshBuilder {
 public:

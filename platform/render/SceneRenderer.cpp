@@ -131,7 +131,7 @@ struct SceneRenderer::Batch {
 
 struct SceneRenderer::Keyed {
   const DrawItem* item;
-  float distance;  // from the view
+  float distance;  // from the view: the sort key
 };
 
 SceneRenderer::SceneRenderer()
@@ -182,12 +182,15 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
   for (const DrawItem& item : frame.items) {
     if (item.shape == Shape::Mesh || item.color.a <= 0) continue;
     glm::vec4 b = boundsOf(item);
-    Keyed k{&item, glm::length(Vec3(b) - frame.view.position)};
+    float centre = glm::length(Vec3(b) - frame.view.position);
     bool seen = touches(inView, Vec3(b), b.w);
     if (item.color.a < 1) {
-      if (seen) translucent.push_back(k);
+      if (seen) translucent.push_back({&item, centre});
       continue;
     }
+    // Opaque ones by the far end of their bounds: of things layered on one another (ground,
+    // track, lane lines) the smaller comes first and hides the larger under it.
+    Keyed k{&item, centre + b.w};
     if (seen) opaque.push_back(k);
     if (shadows() && touches(inSun, Vec3(b), b.w)) shadowing.push_back(k);
   }
