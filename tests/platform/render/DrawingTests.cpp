@@ -34,16 +34,14 @@ Rgba bytes(Color c) {
 
 class Drawing : public ::testing::Test {
 protected:
+  // One window and renderer pair for the whole program, never closed: closing the video system
+  // unloads the GL driver, whose own allocations would then read as leaks.
   static void SetUpTestSuite() {
+    if (window_) return;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     window_ = new GlWindow({"render tests", kWidth, kHeight, false});
     scene_ = new SceneRenderer();
     ui_ = new UiRenderer();
-  }
-  static void TearDownTestSuite() {
-    delete ui_;
-    delete scene_;
-    delete window_;
   }
 
   // Lit evenly by white ambient light and no sun, without fog: a surface shows its own colour.
