@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ViewMath.h"
