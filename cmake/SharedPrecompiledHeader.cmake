@@ -16,13 +16,6 @@ endfunction()
 
 # Makes `target` reuse `owner`'s precompiled header, or precompile `headers` when it is the owner.
 function(schoolyard_share_pch target owner headers)
-  # ccache caches what is built with a precompiled header only when told to accept its macros and
-  # timestamps as they are.
-  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
-  if(launcher MATCHES "ccache")
-    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
-                 ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${launcher})
-  endif()
   if(target STREQUAL owner)
     target_precompile_headers(${target} PRIVATE ${headers})
   else()
