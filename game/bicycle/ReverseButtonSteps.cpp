@@ -1,14 +1,14 @@
 #include "game/bicycle/ReverseButtonSteps.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/bicycle/bicycle_code.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace reverse_button {
 
 Parts partsOf(platform::GameObject& bicyclecontrol, platform::GameObject& Img1, platform::GameObject& img2) {
-  return {bicycle_lookup::component<bicycle_code>(bicyclecontrol, "bicycle_code"),
-          bicycle_lookup::component<platform::Rigidbody>(bicyclecontrol, "Rigidbody"), Img1, img2};
+  return {platform::findOrFault::component<bicycle_code>(bicyclecontrol, "bicycle_code"),
+          platform::findOrFault::component<platform::Rigidbody>(bicyclecontrol, "Rigidbody"), Img1, img2};
 }
 
 void setReverse(const Parts& parts, bool on) {

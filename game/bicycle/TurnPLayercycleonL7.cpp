@@ -1,9 +1,9 @@
 #include "game/bicycle/TurnPLayercycleonL7.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/bicycle/biker_logic_animator.h"
 #include "game/shell/SavedProgress.h"
 #include "platform/core/Camera.h"
+#include "platform/core/FindOrFault.h"
 
 namespace {
 constexpr int kRaceLevel = 6;
@@ -14,7 +14,7 @@ constexpr float kOpenFarClip = 200;
 bool TurnPLayercycleonL7::inRaceLevel() const { return SavedProgress::of(*this).selectedLevel() == kRaceLevel; }
 
 platform::Camera& TurnPLayercycleonL7::camera() const {
-  return bicycle_lookup::component<platform::Camera>(*camra, "Camera");
+  return platform::findOrFault::component<platform::Camera>(*camra, "Camera");
 }
 
 void TurnPLayercycleonL7::onEnabled() {
@@ -23,7 +23,7 @@ void TurnPLayercycleonL7::onEnabled() {
 
 void TurnPLayercycleonL7::onDisabled() {
   if (!inRaceLevel()) return;
-  bicycle_lookup::component<biker_logic_animator>(*player, "biker_logic_animator").setEnabled(true);
+  platform::findOrFault::component<biker_logic_animator>(*player, "biker_logic_animator").setEnabled(true);
   camera().farClipPlane = kOpenFarClip;
   log().info("Log working on brain camera disable");
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/bicycle/pedalControls.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/Renderer.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -29,11 +29,11 @@ float bicycle_code::speedKmh(const Vec3& velocity) { return roundedKmh(glm::leng
 void bicycle_code::onStart() {
   rearPend = static_cast<bool>(rearPendulumn);
   frontWheelAPD = coll_frontWheel->forceAppPointDistance;
-  ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
-  outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
-  pedals = &bicycle_lookup::object(world(), "bicycle_pedals");
-  linkToStunt = &bicycle_lookup::component<pedalControls>(*pedals, "pedalControls");
-  body_ = &bicycle_lookup::component<platform::Rigidbody>(gameObject(), "Rigidbody");
+  ctrlHub = &platform::findOrFault::object(world(), "gameScenario");
+  outsideControls = &platform::findOrFault::component<controlHub>(*ctrlHub, "controlHub");
+  pedals = &platform::findOrFault::object(world(), "bicycle_pedals");
+  linkToStunt = &platform::findOrFault::component<pedalControls>(*pedals, "pedalControls");
+  body_ = &platform::findOrFault::component<platform::Rigidbody>(gameObject(), "Rigidbody");
 
   Vec3 inertia = body().inertiaTensor();
   body().setCenterOfMass(CoM->localPosition());
@@ -70,7 +70,7 @@ void bicycle_code::onPhysicsStep() {
 void bicycle_code::applyMarker() { body().setCenterOfMass(CoM->localPosition()); }
 
 void bicycle_code::paint(const Object& wheel, platform::Color color) const {
-  bicycle_lookup::component<platform::Renderer>(*wheel, "Renderer").color = color;
+  platform::findOrFault::component<platform::Renderer>(*wheel, "Renderer").color = color;
 }
 
 void bicycle_code::stopWheels() {

@@ -1,7 +1,7 @@
 #include "game/bicycle/bike_sound.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/bicycle/bicycle_code.h"
+#include "platform/core/FindOrFault.h"
 
 namespace {
 constexpr float kSlidingStiffness = 0.5f;
@@ -9,8 +9,8 @@ constexpr float kStandingKmh = 1;
 }  // namespace
 
 void bike_sound::onStart() {
-  ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
-  outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
+  ctrlHub = &platform::findOrFault::object(world(), "gameScenario");
+  outsideControls = &platform::findOrFault::component<controlHub>(*ctrlHub, "controlHub");
   platform::AudioSource& source = gameObject().addComponent<platform::AudioSource>();
   source.loop = false;
   source.playOnAwake = false;
@@ -18,7 +18,7 @@ void bike_sound::onStart() {
   source.pitch = 1;
   source.setVolume(1);
   skidSound = &source;
-  linkToBike = &bicycle_lookup::component<bicycle_code>(gameObject(), "bicycle_code");
+  linkToBike = &platform::findOrFault::component<bicycle_code>(gameObject(), "bicycle_code");
 }
 
 void bike_sound::onFrame() {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/bicycle/bicycle_code.h"
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/shell/SavedProgress.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Rigidbody.h"
@@ -25,11 +25,11 @@ bool upright(const Vec3& euler) {
 }  // namespace
 
 void biker_logic_animator::onStart() {
-  ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
-  outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
-  myAnimator = &bicycle_lookup::component<platform::Animator>(gameObject(), "Animator");
+  ctrlHub = &platform::findOrFault::object(world(), "gameScenario");
+  outsideControls = &platform::findOrFault::component<controlHub>(*ctrlHub, "controlHub");
+  myAnimator = &platform::findOrFault::component<platform::Animator>(gameObject(), "Animator");
   lookPoint = camPoint;
-  bikeStatusCrashed = &bicycle_lookup::component<bicycle_code>(*bikeRideOn, "bicycle_code");
+  bikeStatusCrashed = &platform::findOrFault::component<bicycle_code>(*bikeRideOn, "bicycle_code");
   myAnimator->setLayerWeight(kReverseLayer, 0);
 }
 
@@ -123,7 +123,7 @@ void biker_logic_animator::chooseLookPoint() {
 void biker_logic_animator::poseBySpeed() {
   platform::Animator& a = *myAnimator;
   const bicycle_code& bike = *bikeStatusCrashed;
-  auto& body = bicycle_lookup::component<platform::Rigidbody>(*bikeRideOn, "Rigidbody");
+  auto& body = platform::findOrFault::component<platform::Rigidbody>(*bikeRideOn, "Rigidbody");
   float speed = bicycle_code::speedKmh(body.velocity());
   if (speed > kLowSpeedKmh) {
     reverseSpeed = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/bicycle/SceneLookup.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -18,8 +18,8 @@ float camSwitcher::lerpAngle(float from, float to, float t) {
 }
 
 void camSwitcher::onStart() {
-  ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
-  outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
+  ctrlHub = &platform::findOrFault::object(world(), "gameScenario");
+  outsideControls = &platform::findOrFault::component<controlHub>(*ctrlHub, "controlHub");
   backCamera->setEnabled(true);
   aroundCamera->setEnabled(false);
   currentCamera = backCamera;

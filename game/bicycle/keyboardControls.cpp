@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/bicycle/SceneLookup.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -18,7 +18,7 @@ float shifted(float value, bool up, bool down) {
 }  // namespace
 
 void keyboardControls::onStart() {
-  outsideControls_ = &bicycle_lookup::component<controlHub>(world(), "gameScenario", "controlHub");
+  outsideControls_ = &platform::findOrFault::component<controlHub>(world(), "gameScenario", "controlHub");
 }
 
 void keyboardControls::onFrame() {

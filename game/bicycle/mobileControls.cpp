@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/bicycle/SceneLookup.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/Pointer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
@@ -13,18 +13,18 @@ using platform::Vec3;
 namespace {
 
 const platform::RectTransform& rectOf(const platform::Image& image) {
-  return bicycle_lookup::component<platform::RectTransform>(image.gameObject(), "RectTransform");
+  return platform::findOrFault::component<platform::RectTransform>(image.gameObject(), "RectTransform");
 }
 
 platform::Image& knobOf(const platform::Image& background) {
-  return bicycle_lookup::component<platform::Image>(background.gameObject().child(0), "Image");
+  return platform::findOrFault::component<platform::Image>(background.gameObject().child(0), "Image");
 }
 
 }  // namespace
 
 void mobileControls::connect() {
-  ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
-  outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
+  ctrlHub = &platform::findOrFault::object(world(), "gameScenario");
+  outsideControls = &platform::findOrFault::component<controlHub>(*ctrlHub, "controlHub");
   joystickImg = &knobOf(*bgImgJoyRight);
   joystickImgLeft = &knobOf(*bgImgJoyLeft);
 }
@@ -49,7 +49,7 @@ bool mobileControls::stickAt(const platform::Image& background, Vec2 p, Vec3& ve
 
 void mobileControls::placeKnob(const platform::Image& background, const platform::Image& knob, const Vec3& vector) {
   platform::Rect r = rectOf(background).screenRect();
-  auto& knobRect = bicycle_lookup::component<platform::RectTransform>(knob.gameObject(), "RectTransform");
+  auto& knobRect = platform::findOrFault::component<platform::RectTransform>(knob.gameObject(), "RectTransform");
   knobRect.anchoredPosition = {vector.x * r.width * 0.5f, vector.z * r.height * 0.5f};
 }
 

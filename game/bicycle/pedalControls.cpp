@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/bicycle/bicycle_code.h"
 #include "game/bicycle/biker_logic_animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -23,10 +23,10 @@ constexpr float kHopRayLength = 1.5f;
 }  // namespace
 
 void pedalControls::onStart() {
-  ctrlHub = &bicycle_lookup::object(world(), "gameScenario");
-  outsideControls = &bicycle_lookup::component<controlHub>(*ctrlHub, "controlHub");
-  linkToBike = &bicycle_lookup::component<bicycle_code>(world(), "rigid_bike", "bicycle_code");
-  linkToRider = &bicycle_lookup::component<biker_logic_animator>(world(), "char_anim", "biker_logic_animator");
+  ctrlHub = &platform::findOrFault::object(world(), "gameScenario");
+  outsideControls = &platform::findOrFault::component<controlHub>(*ctrlHub, "controlHub");
+  linkToBike = &platform::findOrFault::component<bicycle_code>(world(), "rigid_bike", "bicycle_code");
+  linkToRider = &platform::findOrFault::component<biker_logic_animator>(world(), "char_anim", "biker_logic_animator");
 }
 
 void pedalControls::onFrame() {
@@ -88,7 +88,7 @@ void pedalControls::EnergyWaste() {
 }
 
 platform::Rigidbody& pedalControls::bikeBody() const {
-  return bicycle_lookup::component<platform::Rigidbody>(stuntBike->gameObject(), "Rigidbody");
+  return platform::findOrFault::component<platform::Rigidbody>(stuntBike->gameObject(), "Rigidbody");
 }
 
 platform::Sequence pedalControls::StuntBunnyHope() {

@@ -1,7 +1,7 @@
 #include "game/bicycle/skidMarks.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/bicycle/bicycle_code.h"
+#include "platform/core/FindOrFault.h"
 
 namespace {
 constexpr float kSlidingStiffness = 0.5f;
@@ -10,7 +10,7 @@ constexpr float kRearMarkScale = 1, kFrontMarkScale = 0.6f;
 const platform::Vec3 kAboveGround{0, 0.02f, 0};
 }  // namespace
 
-void skidMarks::onStart() { linkToBike = &bicycle_lookup::component<bicycle_code>(gameObject(), "bicycle_code"); }
+void skidMarks::onStart() { linkToBike = &platform::findOrFault::component<bicycle_code>(gameObject(), "bicycle_code"); }
 
 void skidMarks::onPhysicsStep() {
   const bicycle_code& bike = *linkToBike;

@@ -2,10 +2,10 @@
 // throw sequences that it starts.
 #include <vector>
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/shell/SavedProgress.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/Log.h"
 #include "platform/kit/PathFollower.h"
 
@@ -32,11 +32,11 @@ constexpr double kGoodFrom = 1.35;
 constexpr double kExcellentFrom = 2.55;
 
 platform::Animator& animatorOf(const platform::GameObject& figure) {
-  return bicycle_lookup::component<platform::Animator>(figure, "Animator");
+  return platform::findOrFault::component<platform::Animator>(figure, "Animator");
 }
 
 platform::PathFollower& runUpOf(const platform::GameObject& thrower) {
-  return bicycle_lookup::component<platform::PathFollower>(thrower, "PathFollower");
+  return platform::findOrFault::component<platform::PathFollower>(thrower, "PathFollower");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // script, given the level's objects.
 #include <array>
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/kit/PathFollower.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/physics/BoxCollider.h"
@@ -22,11 +22,11 @@ constexpr double kBicycleRaceWait = 19.3;
 constexpr float kSwimmingCameraDistance = 7;
 
 platform::Animator& animatorOf(const platform::GameObject& figure) {
-  return bicycle_lookup::component<platform::Animator>(figure, "Animator");
+  return platform::findOrFault::component<platform::Animator>(figure, "Animator");
 }
 
 void startFollowing(const platform::GameObject& figure) {
-  bicycle_lookup::component<platform::PathFollower>(figure, "PathFollower").setEnabled(true);
+  platform::findOrFault::component<platform::PathFollower>(figure, "PathFollower").setEnabled(true);
 }
 
 void activateAll(const std::vector<G::Object>& objects) {
@@ -110,10 +110,10 @@ platform::Sequence GameplayScript_Handler::swimmingRace(const SwimmingRace& race
   (this->*race.intro)->setActive(false);
   (this->*race.player)->setActive(true);
   co_await platform::wait(0.01);
-  bicycle_lookup::component<platform::ThirdPersonCamera>(*playerCamera, "ThirdPersonCamera")
+  platform::findOrFault::component<platform::ThirdPersonCamera>(*playerCamera, "ThirdPersonCamera")
       .setFollowDistance(kSwimmingCameraDistance);
   for (Field opponent : race.opponents)
-    bicycle_lookup::component<platform::BoxCollider>(*(this->*opponent), "BoxCollider").setTrigger(true);
+    platform::findOrFault::component<platform::BoxCollider>(*(this->*opponent), "BoxCollider").setTrigger(true);
   for (Field opponent : race.opponents) animatorOf(*(this->*opponent)).play("jump");
   animatorOf(*(this->*race.player)).play("jump");
   co_await platform::wait(1);

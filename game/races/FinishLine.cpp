@@ -1,7 +1,7 @@
 #include "game/races/FinishLine.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/gameplay/GameplayScript_Handler.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
@@ -13,13 +13,13 @@ namespace finish_line {
 namespace {
 
 platform::PathFollower& followerOf(const platform::GameObject& opponent) {
-  return bicycle_lookup::component<platform::PathFollower>(opponent, "PathFollower");
+  return platform::findOrFault::component<platform::PathFollower>(opponent, "PathFollower");
 }
 
 }  // namespace
 
 void holdOpponent(platform::GameObject& opponent) {
-  bicycle_lookup::component<platform::Rigidbody>(opponent, "Rigidbody").isKinematic = true;
+  platform::findOrFault::component<platform::Rigidbody>(opponent, "Rigidbody").isKinematic = true;
   followerOf(opponent).pause(0);
 }
 

@@ -1,14 +1,14 @@
 #include "game/races/SetPlayerFinalPosition.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/races/FinishingOrder.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/physics/Collider.h"
 
 namespace {
 
 void stopAnimation(const platform::GameObject& figure) {
-  bicycle_lookup::component<platform::Animator>(figure, "Animator").setEnabled(false);
+  platform::findOrFault::component<platform::Animator>(figure, "Animator").setEnabled(false);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/races/opponentrace.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/races/FinishLine.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 
@@ -26,7 +26,7 @@ void opponentrace::playerArrived() {
 void opponentrace::opponentArrived(platform::GameObject& opponent) {
   ++positioncount;
   finish_line::holdOpponent(opponent);
-  bicycle_lookup::component<platform::Animator>(opponent.child(0), "Animator").play("idel");
+  platform::findOrFault::component<platform::Animator>(opponent.child(0), "Animator").play("idel");
 }
 
 platform::Sequence opponentrace::csonrace() { return finish_line::podium(*this, true, 7); }

@@ -1,9 +1,9 @@
 #include "game/races/opponents.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/races/FinishLine.h"
 #include "game/shell/SavedProgress.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 
@@ -18,10 +18,10 @@ void opponents::opponentArrived(platform::GameObject& opponent) {
   ++positioncount;
   log().info("ww");
   const int level = SavedProgress::of(*this).selectedLevel();
-  if (level == 3) bicycle_lookup::component<platform::Animator>(opponent, "Animator").play("raceEnd");
+  if (level == 3) platform::findOrFault::component<platform::Animator>(opponent, "Animator").play("raceEnd");
   if (level == 4 || level == 7) {
     finish_line::holdOpponent(opponent);
-    bicycle_lookup::component<platform::Animator>(opponent, "Animator").play("swimidel");
+    platform::findOrFault::component<platform::Animator>(opponent, "Animator").play("swimidel");
   }
 }
 

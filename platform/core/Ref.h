@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "platform/core/Fault.h"
@@ -8,7 +9,8 @@
 namespace platform {
 
 // A weak reference to an object, a component or a transform. It reads as empty once its target is
-// destroyed. Dereferencing an empty reference raises a Fault naming the field it is bound to.
+// destroyed. Dereferencing an empty reference raises a Fault naming the field it is bound to, with
+// the element's index when the field is a list.
 template <class T>
 class Ref {
 public:
@@ -16,7 +18,7 @@ public:
   Ref(std::nullptr_t) {}
   Ref(T* target) { reset(target); }
   Ref(T& target) { reset(&target); }
-  Ref(const Ref& other) : target_(other.target_), live_(other.live_), field_(other.field_) {}
+  Ref(const Ref& other) : target_(other.target_), live_(other.live_), field_(other.field_), index_(other.index_) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) {
@@ -27,7 +29,10 @@ public:
   Ref& operator=(const Ref& other) {
     target_ = other.target_;
     live_ = other.live_;
-    if (!field_) field_ = other.field_;
+    if (!field_) {
+      field_ = other.field_;
+      index_ = other.index_;
+    }
     return *this;
   }
   Ref& operator=(T* target) {
@@ -48,11 +53,19 @@ public:
 
   T& deref() const {
     if (T* p = get()) return *p;
-    throw Fault(field_ ? field_ : "", "empty reference");
+    throw Fault(where(), "empty reference");
   }
 
-  void bindField(const char* field) { field_ = field; }
-  const char* field() const { return field_; }
+  // `index` is the element's place in a list field, or -1 for a field holding one reference.
+  void bindField(const char* field, int index = -1) {
+    field_ = field;
+    index_ = index;
+  }
+  // "field", "field[index]", or empty when unbound.
+  std::string where() const {
+    if (!field_) return "";
+    return index_ < 0 ? field_ : std::string(field_) + "[" + std::to_string(index_) + "]";
+  }
 
 private:
   void reset(T* target) {
@@ -63,6 +76,7 @@ private:
   T* target_ = nullptr;
   std::weak_ptr<const void> live_;
   const char* field_ = nullptr;
+  int index_ = -1;
 };
 
 }  // namespace platform

@@ -197,7 +197,7 @@ struct Codec<Ref<T>> {
       v = static_cast<T*>(m.component(v.get()));
     }
   }
-  static void bind(Ref<T>& v, const char* name) { v.bindField(name); }
+  static void bind(Ref<T>& v, const char* name, int index) { v.bindField(name, index); }
 };
 
 template <class T>
@@ -251,9 +251,10 @@ struct Codec<std::vector<V>> {
     if constexpr (requires(V& e) { Codec<V>::remap(e, m); })
       for (V& e : v) Codec<V>::remap(e, m);
   }
-  static void bind(std::vector<V>& v, const char* name) {
-    if constexpr (requires(V& e) { Codec<V>::bind(e, name); })
-      for (V& e : v) Codec<V>::bind(e, name);
+  // Each element is named after the list and its index.
+  static void bind(std::vector<V>& v, const char* name, int) {
+    if constexpr (requires(V& e) { Codec<V>::bind(e, name, 0); })
+      for (std::size_t i = 0; i < v.size(); ++i) Codec<V>::bind(v[i], name, static_cast<int>(i));
   }
 };
 
@@ -263,7 +264,7 @@ struct FieldInfo {
   std::function<void(Component&, const Json&, FieldReader&)> read;
   std::function<Json(const Component&)> write;
   std::function<void(const Component& from, Component& to, const Remap&)> copy;
-  std::function<void(Component&)> bind;  // names the references kept in the field
+  std::function<void(Component&)> bind;  // names the references kept in the field after it
 };
 
 // A registered component type: factory, fields in declaration order, bindable methods.
@@ -286,17 +287,20 @@ public:
   template <class V, class C>
   TypeBuilder& field(const char* name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>);
+    // A list's elements exist only once it is read or copied, so both name them again.
     FieldInfo f{name, {}, {}, {}, {}};
-    f.read = [member](Component& c, const Json& j, FieldReader& r) { Codec<V>::read(self(c).*member, j, r); };
+    f.read = [member, name](Component& c, const Json& j, FieldReader& r) {
+      Codec<V>::read(self(c).*member, j, r);
+      nameReferences(self(c).*member, name);
+    };
     f.write = [member](const Component& c) { return Codec<V>::write(self(c).*member); };
-    f.copy = [member](const Component& from, Component& to, const Remap& m) {
+    f.copy = [member, name](const Component& from, Component& to, const Remap& m) {
       V& dst = self(to).*member;
       dst = self(from).*member;
       if constexpr (requires { Codec<V>::remap(dst, m); }) Codec<V>::remap(dst, m);
+      nameReferences(dst, name);
     };
-    f.bind = [member, name](Component& c) {
-      if constexpr (requires(V& v) { Codec<V>::bind(v, name); }) Codec<V>::bind(self(c).*member, name);
-    };
+    f.bind = [member, name](Component& c) { nameReferences(self(c).*member, name); };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -330,6 +334,10 @@ public:
 
 private:
   static T& self(Component& c) { return static_cast<T&>(c); }
+  template <class V>
+  static void nameReferences(V& value, const char* name) {
+    if constexpr (requires { Codec<V>::bind(value, name, -1); }) Codec<V>::bind(value, name, -1);
+  }
   static const T& self(const Component& c) { return static_cast<const T&>(c); }
   TypeBuilder& add(const char* name, ArgKind kind, std::function<void(Component&, const Arg&)> call) {
     info_.methods.push_back(MethodInfo{name, kind, std::move(call)});

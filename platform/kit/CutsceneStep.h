@@ -38,7 +38,7 @@ struct Codec<CutsceneStep> {
   static void read(CutsceneStep& v, const Json& j, FieldReader& r);
   static Json write(const CutsceneStep& v);
   static void remap(CutsceneStep& v, const Remap& m) { Codec<Ref<GameObject>>::remap(v.target, m); }
-  static void bind(CutsceneStep& v, const char* name) { v.target.bindField(name); }
+  static void bind(CutsceneStep& v, const char* name, int index) { v.target.bindField(name, index); }
 };
 
 }  // namespace platform

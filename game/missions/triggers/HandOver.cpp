@@ -1,7 +1,7 @@
 #include "game/missions/triggers/HandOver.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/kit/PathFollower.h"
 #include "platform/physics/Collider.h"
 
@@ -15,12 +15,12 @@ void showControls(platform::GameObject& root, bool shown) {
 }
 
 void play(platform::GameObject& figure, const std::string& state) {
-  bicycle_lookup::component<platform::Animator>(figure, "Animator").play(state);
+  platform::findOrFault::component<platform::Animator>(figure, "Animator").play(state);
 }
 
 void setOff(platform::GameObject& figure, const std::string& state) {
   play(figure, state);
-  bicycle_lookup::component<platform::PathFollower>(figure, "PathFollower").setEnabled(true);
+  platform::findOrFault::component<platform::PathFollower>(figure, "PathFollower").setEnabled(true);
 }
 
 }  // namespace hand_over

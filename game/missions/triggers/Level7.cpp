@@ -1,7 +1,7 @@
 #include "game/missions/triggers/Level7.h"
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/missions/triggers/HandOver.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/kit/ThirdPersonCamera.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -14,7 +14,7 @@ std::array<platform::GameObject*, 4> Level7::opponents() const {
 }
 
 void Level7::setFollowDistance() const {
-  bicycle_lookup::component<platform::ThirdPersonCamera>(*playermaincamera, "ThirdPersonCamera")
+  platform::findOrFault::component<platform::ThirdPersonCamera>(*playermaincamera, "ThirdPersonCamera")
       .setFollowDistance(kRaceFollowDistance);
 }
 
@@ -40,7 +40,7 @@ platform::Sequence Level7::cson2() {
   onCutSceneEndEvent.invoke();
   swimplayer->setActive(true);
   for (platform::GameObject* opponent : opponents())
-    bicycle_lookup::component<platform::BoxCollider>(*opponent, "BoxCollider").setTrigger(true);
+    platform::findOrFault::component<platform::BoxCollider>(*opponent, "BoxCollider").setTrigger(true);
   for (platform::GameObject* opponent : opponents()) hand_over::play(*opponent, "jump");
   hand_over::play(*swimplayer, "jump");
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "game/bicycle/SceneLookup.h"
 #include "game/missions/triggers/HandOver.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/FindOrFault.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Image.h"
 
@@ -85,7 +85,7 @@ void LevelsFunctions::raceTrack() {
 }
 
 void LevelsFunctions::openDoor(platform::GameObject& doorObject, platform::GameObject& spot) {
-  bicycle_lookup::component<platform::Animator>(doorObject, "Animator").setEnabled(true);
+  platform::findOrFault::component<platform::Animator>(doorObject, "Animator").setEnabled(true);
   spot.setActive(true);
 }
 
@@ -95,8 +95,8 @@ void LevelsFunctions::fadeOut() {
 }
 
 void LevelsFunctions::showJoysticks(bool on) {
-  bicycle_lookup::component<platform::Image>(*joy1, "Image").setEnabled(on);
-  bicycle_lookup::component<platform::Image>(*joy2, "Image").setEnabled(on);
+  platform::findOrFault::component<platform::Image>(*joy1, "Image").setEnabled(on);
+  platform::findOrFault::component<platform::Image>(*joy2, "Image").setEnabled(on);
 }
 
 std::array<platform::GameObject*, 4> LevelsFunctions::racers() const { return {&*opp1, &*opp2, &*opp3, &*opp4}; }

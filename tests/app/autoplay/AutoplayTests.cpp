@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -101,17 +104,35 @@ TEST_F(JavelinRun, ReportsTheLevelAndASummary) {
   EXPECT_NE(text.find("autoplay: 1 of 1 levels won, "), std::string::npos) << text;
 }
 
+// Points TMPDIR at a folder of its own while it lives, so that other runs on the machine do not
+// show up in it.
+class PrivateTmpDir {
+public:
+  PrivateTmpDir() {
+    if (const char* old = std::getenv("TMPDIR")) old_ = old;
+    setenv("TMPDIR", folder_.path().c_str(), 1);
+  }
+  ~PrivateTmpDir() {
+    if (old_)
+      setenv("TMPDIR", old_->c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+  }
+  PrivateTmpDir(const PrivateTmpDir&) = delete;
+  PrivateTmpDir& operator=(const PrivateTmpDir&) = delete;
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+  TempDir folder_;
+  std::optional<std::string> old_;
+};
+
 TEST_F(JavelinRun, TheSameSeedPlaysTheSameTraceAndAFreshProfileIsRemovedAfterwards) {
-  auto scratch = [] {
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-      n += e.path().filename().string().rfind("schoolyard-autoplay-", 0) == 0;
-    return n;
-  };
-  const int before = scratch();
+  PrivateTmpDir tmp;
   Played again(app::AutoplayOptions{}, false);
   EXPECT_EQ(again.trace, run->trace);
-  EXPECT_EQ(scratch(), before);
+  for (const auto& e : std::filesystem::directory_iterator(tmp.path()))
+    EXPECT_NE(e.path().filename().string().rfind("schoolyard-autoplay-", 0), 0u) << e.path() << " was left behind";
 }
 
 TEST(AutoplayOptions, OutOfRangeAreRefusedByName) {

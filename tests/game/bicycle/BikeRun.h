@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "game/bicycle/bicycle_code.h"
 #include "game/bicycle/biker_logic_animator.h"
 #include "game/bicycle/controlHub.h"
@@ -20,7 +22,7 @@ inline std::string at(double seconds, const std::string& action) {
   return "{\"at\":" + std::to_string(seconds) + "," + action + "}\n";
 }
 inline std::string axis(const char* name, float value) {
-  return std::string("\"axis\":\"") + name + "\",\"value\":" + std::to_string(value);
+  return fmt::format(R"("axis":"{}","value":{})", name, std::to_string(value));
 }
 inline std::string vkey(const char* key, bool press) {
   return std::string("\"vkey\":\"") + key + "\",\"action\":\"" + (press ? "press" : "release") + "\"";

@@ -175,6 +175,25 @@ TEST_F(SceneFiles, HooksRunOnlyAfterEveryReferenceIsResolved) {
   EXPECT_TRUE(world.findPath("A")->getComponent<Checker>()->sawIt);
 }
 
+TEST_F(SceneFiles, AnEmptyReferenceInAListIsAFaultNamingTheListAndTheIndex) {
+  struct ListUser : Component {
+    std::vector<Ref<GameObject>> buttons;
+    void onFrame() override {
+      for (auto& b : buttons) b->setActive(true);
+    }
+    static void describe(TypeBuilder<ListUser>& t) { t.field("buttons", &ListUser::buttons); }
+  };
+  Registry::global().add<ListUser>("ListUser");
+  TraceLog trace(world);
+  openFile(R"({"objects": [{"name": "A", "components": [{"type": "ListUser", "fields": {"buttons": ["B", "B", null]}}]},
+                           {"name": "B"}]})");
+  world.instantiate(*world.findPath("A")).setName("Copy");
+  world.frame();
+  EXPECT_EQ(trace.matching("fault").size(), 2u);
+  EXPECT_TRUE(trace.has("fault A ListUser buttons[2]: empty reference"));
+  EXPECT_TRUE(trace.has("fault Copy ListUser buttons[2]: empty reference")) << "a copy names its list's elements too";
+}
+
 TEST_F(SceneFiles, IncludedFilesResolvePathsFromWhereTheyAreIncluded) {
   dir.write("levels/level.json", R"({"objects": [{"name": "Level0", "components": [
       {"type": "Everything", "fields": {"object": "Level0/Start", "pivot": "/Cover"}}],

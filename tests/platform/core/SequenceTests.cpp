@@ -22,6 +22,11 @@ struct Stepper : Component {
     co_await waitRealtime(seconds);
     note("end");
   }
+  // Counts in the caller's `resumed`, not in this component, so that a wrong resume shows without ASan.
+  Sequence countsAfter(double seconds, int& resumed) {
+    co_await wait(seconds);
+    ++resumed;
+  }
   Sequence frames() {
     note("a");
     co_await nextFrame();
@@ -103,12 +108,16 @@ TEST_F(Sequences, EndWithTheirOwnerNotWithDeactivation) {
 
 TEST_F(Sequences, EndWithTheComponentTheyBelongTo) {
   Stepper& owner = make("Owner");
-  Stepper& host = make("Host");
+  Stepper& kept = make("Kept");
+  Stepper& destroyed = make("Destroyed");
   world.frame();
-  owner.startSequence(host.waits(0.1));
-  world.destroy(host.gameObject());
-  world.runFrames(10);  // resuming would touch the destroyed host: ASan would report it
-  SUCCEED();
+  int keptResumed = 0, destroyedResumed = 0;
+  owner.startSequence(kept.countsAfter(0.1, keptResumed));
+  owner.startSequence(destroyed.countsAfter(0.1, destroyedResumed));
+  world.destroy(destroyed.gameObject());
+  world.runFrames(10);
+  EXPECT_EQ(keptResumed, 1);
+  EXPECT_EQ(destroyedResumed, 0) << "the sequence resumed after the component it belongs to was destroyed";
 }
 
 TEST_F(Sequences, StopAndDelayedCalls) {
