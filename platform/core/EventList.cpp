@@ -1,5 +1,7 @@
 #include "platform/core/EventList.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 
@@ -17,6 +19,8 @@ void EventList::addListener(Component& target, const MethodInfo& method, Arg arg
 }
 
 void EventList::invoke() const {
+  if (owner_ && traced_)
+    owner_->world().trace().emit("event", fmt::format("{} {} {}", owner_->gameObject().path(), owner_->typeName(), field_));
   const std::vector<Listener> now = listeners_;  // a listener may change the list
   for (const Listener& l : now) {
     if (l.fn) {

@@ -24,9 +24,19 @@ struct MethodInfo {
 };
 
 // A list of callbacks configured in the scene (or added in code) that code raises without
-// knowing its listeners.
+// knowing its listeners. A list bound to the field of its component traces each raising as
+// "event <object path> <component> <field>".
 class EventList {
 public:
+  EventList() = default;
+  // Copies take the listeners only: a copy belongs to the field it is copied into.
+  EventList(const EventList& other) : listeners_(other.listeners_), world_(other.world_) {}
+  EventList& operator=(const EventList& other) {
+    listeners_ = other.listeners_;
+    world_ = other.world_;
+    return *this;
+  }
+
   struct Listener {
     Ref<Component> target;
     const MethodInfo* method = nullptr;
@@ -42,10 +52,20 @@ public:
   void clear() { listeners_.clear(); }
   const std::vector<Listener>& listeners() const { return listeners_; }
   bool empty() const { return listeners_.empty(); }
+  // Names the component field that holds this list, for the trace.
+  void bindTo(const Component& owner, const char* field) {
+    owner_ = &owner;
+    field_ = field;
+  }
+  // For lists raised at every small change (a slider's value), which the trace leaves out.
+  void leaveUntraced() { traced_ = false; }
 
 private:
   std::vector<Listener> listeners_;
   World* world_ = nullptr;
+  const Component* owner_ = nullptr;
+  const char* field_ = nullptr;
+  bool traced_ = true;
 };
 
 }  // namespace platform

@@ -300,7 +300,10 @@ public:
       if constexpr (requires { Codec<V>::remap(dst, m); }) Codec<V>::remap(dst, m);
       nameReferences(dst, name);
     };
-    f.bind = [member, name](Component& c) { nameReferences(self(c).*member, name); };
+    f.bind = [member, name](Component& c) {
+      if constexpr (std::is_same_v<V, EventList>) (self(c).*member).bindTo(c, name);
+      nameReferences(self(c).*member, name);
+    };
     info_.fields.push_back(std::move(f));
     return *this;
   }

@@ -78,6 +78,7 @@ GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
   std::unique_ptr<GameObject> copy = registry().clone(original, *this);
   copy->setName(original.name() + "(Clone)");
   GameObject& ref = place(std::move(copy), parent);
+  trace_.emit("created", ref.path());
   ref.announceActivity();
   return ref;
 }
@@ -199,7 +200,10 @@ void World::flushDestroys() {
     auto objects = std::move(doomedObjects_);
     doomedObjects_.clear();
     for (auto& ref : objects)
-      if (GameObject* o = ref.get()) destroyNow(*o);
+      if (GameObject* o = ref.get()) {
+        trace_.emit("destroyed", o->path());
+        destroyNow(*o);
+      }
   }
 }
 

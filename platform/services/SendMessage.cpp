@@ -9,6 +9,7 @@ namespace platform {
 
 void sendMessage(GameObject& receiver, std::string_view message) {
   World& world = receiver.world();
+  world.trace().emit("message", message);
   std::vector<Ref<Component>> components;  // a receiver may add or remove components
   for (auto& c : receiver.components()) components.emplace_back(c.get());
   for (Ref<Component>& ref : components) {

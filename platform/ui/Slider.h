@@ -11,6 +11,7 @@ namespace platform {
 // slider. minValue may exceed maxValue for a slider that runs the other way.
 class Slider : public Component {
 public:
+  Slider() { onValueChanged.leaveUntraced(); }
   float minValue = 0;
   float maxValue = 1;
   EventList onValueChanged;
