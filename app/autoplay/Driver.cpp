@@ -7,6 +7,8 @@
 
 #include "game/shell/SavedProgress.h"
 #include "platform/core/Format.h"
+#include "platform/kit/TouchStick.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -48,7 +50,10 @@ void Driver::runFor(double seconds) {
   runUntil([] { return false; }, seconds);
 }
 
-void Driver::tap(const std::string& path) { game_.inject(action(InputAction::Kind::Tap, path)); }
+void Driver::tap(const std::string& path) {
+  held_.reset();
+  game_.inject(action(InputAction::Kind::Tap, path));
+}
 
 void Driver::tapWhenShown(const std::string& path, double limit) {
   if (!shown(path) && !runUntil([&] { return shown(path); }, limit))
@@ -63,22 +68,46 @@ void Driver::virtualKey(const std::string& name, bool down) {
   game_.inject(press(InputAction::Kind::VirtualKey, name, down));
 }
 
-void Driver::axis(const std::string& name, float value) {
-  if (!std::isfinite(value)) throw std::runtime_error(fmt::format("the player's {} axis came out as {}", name, value));
-  InputAction a = action(InputAction::Kind::Axis, name);
-  a.value = value;
-  game_.inject(a);
-}
-
 void Driver::pointer(const std::string& phase, platform::Vec2 at) {
   if (phase != "down" && phase != "drag" && phase != "up")
     throw std::invalid_argument("pointer phase '" + phase + "': expected down, drag or up");
   if (!std::isfinite(at.x) || !std::isfinite(at.y))
     throw std::runtime_error(fmt::format("the player's pointer {} came out at ({}, {})", phase, at.x, at.y));
+  held_.reset();
   InputAction a = action(InputAction::Kind::Pointer, phase);
   a.x = at.x;
   a.y = at.y;
   game_.inject(a);
+}
+
+const platform::TouchStick* Driver::shownStick(const std::string& path) const {
+  if (!shown(path)) return nullptr;
+  const platform::GameObject* object = game_.world().findPath(path);
+  const auto* stick = object->getComponent<platform::TouchStick>();
+  const auto* rect = object->getComponent<platform::RectTransform>();
+  if (!stick || !rect) return nullptr;
+  const platform::Rect area = rect->screenRect();
+  return area.width > 0 && area.height > 0 ? stick : nullptr;  // a stick shrunk to nothing is gone
+}
+
+void Driver::stick(const std::string& path, platform::Vec2 deflection) {
+  const platform::TouchStick* control = shownStick(path);
+  if (held_ && (held_->path != path || !control)) held_.reset();
+  if (!control) return;
+  const platform::Vec2 centre = control->gameObject().getComponent<platform::RectTransform>()->screenRect().center();
+  const platform::Vec2 at = centre + deflection * control->radius;
+  const bool release = deflection == platform::Vec2(0, 0);
+  if (!held_) {
+    if (release) return;
+    pointer("down", centre);
+    pointer("drag", at);
+  } else if (release) {
+    pointer("up", at);
+    return;
+  } else if (at != held_->at) {
+    pointer("drag", at);
+  }
+  held_ = Hold{path, at};
 }
 
 bool Driver::shown(const std::string& path) const {

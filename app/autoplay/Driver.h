@@ -7,10 +7,14 @@
 #include "app/Runner.h"
 #include "platform/core/Math.h"
 
+namespace platform {
+class TouchStick;
+}
+
 namespace app::autoplayer {
 
 // The game as the built-in player meets it: the clock it plays by, the input a person has (taps,
-// keys, virtual axes and keys, the pointer) and what a person can see. Input goes through the
+// keys, the on-screen controls' virtual keys, the pointer and on-screen sticks) and what a person can see. Input goes through the
 // runner at the start of the next frame and is traced as an input script's would be.
 class Driver {
 public:
@@ -29,9 +33,12 @@ public:
   void tapWhenShown(const std::string& path, double limit);
   void key(const std::string& name, bool press);
   void virtualKey(const std::string& name, bool press);
-  void axis(const std::string& name, float value);
   // `phase` is "down", "drag" or "up"; screen pixels, origin bottom left.
   void pointer(const std::string& phase, platform::Vec2 at);
+  // Holds the on-screen stick at `path` pushed by `deflection` (each axis -1..1) with a finger:
+  // presses it at its centre and drags, drags on while held, lifts the finger at {0, 0}. A stick that
+  // is not shown gets nothing, and a finger on one that hid is simply gone.
+  void stick(const std::string& path, platform::Vec2 deflection);
 
   // Whether the object exists in the loaded scene and is active with all its parents.
   bool shown(const std::string& path) const;
@@ -48,7 +55,15 @@ public:
   int reportedUnlocked() const;
 
 private:
+  // The stick a finger holds, and where; a tap or another pointer gesture takes the finger away.
+  struct Hold {
+    std::string path;
+    platform::Vec2 at;
+  };
+  const platform::TouchStick* shownStick(const std::string& path) const;
+
   HeadlessGame game_;
+  std::optional<Hold> held_;
 };
 
 }  // namespace app::autoplayer

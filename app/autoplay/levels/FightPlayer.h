@@ -20,6 +20,7 @@ struct FightView {
   const char* opponent;        // the opponent's fighter
   const char* opponentFist;    // shown while the opponent's strike winds up
   const char* opponentPoints;  // the opponent's health points
+  const char* stick;           // the on-screen stick the player walks with
 };
 
 class FightPlayer : public LevelStrategy {
@@ -41,7 +42,7 @@ public:
   }
 
 private:
-  // The fight controls a person has: the stick's axes and the two buttons' keys.
+  // The fight controls a person has: the stick and the two buttons' keys.
   static constexpr const char* kAttack = "F";
   static constexpr const char* kBlock = "B";
   static constexpr const char* kCamera = "PlayerCamera";
@@ -84,8 +85,7 @@ private:
     platform::Vec3 right{ahead.z, 0, -ahead.x};
     float facing = glm::dot(ahead, toward);
     float push = distance > kStrikingDistance ? 1 : (facing < kFacingCos ? kTurningStick : 0);
-    setAxis(d, "Vertical", facing * push, vertical_);
-    setAxis(d, "Horizontal", glm::dot(right, toward) * push, horizontal_);
+    pushStick(d, glm::dot(right, toward) * push, facing * push);
   }
 
   // Whether the fist has been up for a person's reaction time by `now`.
@@ -98,8 +98,7 @@ private:
   void letGo(Driver& d) {
     hold(d, kBlock, false, blocking_);
     hold(d, kAttack, false, attacking_);
-    setAxis(d, "Vertical", 0, vertical_);
-    setAxis(d, "Horizontal", 0, horizontal_);
+    pushStick(d, 0, 0);
   }
 
   // Presses or lets go of a key only when that changes, as a finger would.
@@ -109,11 +108,12 @@ private:
     held = down;
   }
   // Moves the stick only by a visible amount (a tenth), so the input stays a few lines a second.
-  static void setAxis(Driver& d, const char* axis, float value, float& current) {
-    float rounded = std::round(value * 10) / 10;
-    if (rounded == current) return;
-    d.axis(axis, rounded);
-    current = rounded;
+  void pushStick(Driver& d, float horizontal, float vertical) {
+    const float h = std::round(horizontal * 10) / 10, v = std::round(vertical * 10) / 10;
+    if (h == horizontal_ && v == vertical_) return;
+    d.stick(view_.stick, {h, v});
+    horizontal_ = h;
+    vertical_ = v;
   }
 
   FightView view_;

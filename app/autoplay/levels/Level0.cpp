@@ -23,6 +23,7 @@ constexpr const char* kLevel4Runner = "raceMainPlayer";
 
 // Below the level object.
 constexpr const char* kJumpButton = "/Canvas/Controls/JumpButton";
+constexpr const char* kStick = "/Canvas/Controls/Stick";
 constexpr const char* kFinish = "/Track/FinishPaint";
 // The hurdles of the player's lane, in the order they come.
 constexpr const char* kHurdles[] = {"/Track/Hurdle1Lane1", "/Track/Hurdle2Lane1"};
@@ -90,8 +91,7 @@ private:
   // Moves the stick only when the push changes by a visible amount.
   void steer(Driver& d, float vertical, float horizontal) {
     const float v = std::round(vertical * 100) / 100, h = std::round(horizontal * 100) / 100;
-    if (v != vertical_) d.axis("Vertical", v);
-    if (h != horizontal_) d.axis("Horizontal", h);
+    if (v != vertical_ || h != horizontal_) d.stick(level_ + kStick, {h, v});
     vertical_ = v;
     horizontal_ = h;
   }

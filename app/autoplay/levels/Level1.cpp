@@ -32,6 +32,7 @@ constexpr const char* kFightCamera = "Levels/Level2/GymArena/FightCamera";
 constexpr const char* kRival = "Levels/Level2/GymArena/Rival";
 constexpr const char* kRivalFist = "Levels/Level2/GymArena/Rival/Fist";
 constexpr const char* kHit = "Levels/Level2/Canvas/FightControl/Attack";
+constexpr const char* kStick = "Levels/Level2/Canvas/Controls/Stick";
 // The keys the HIT and BLOCK buttons hold.
 constexpr const char* kAttackKey = "F";
 constexpr const char* kBlockKey = "B";
@@ -180,8 +181,7 @@ private:
   void steer(Driver& d, float vertical, float horizontal) {
     const float v = std::trunc(vertical * kStickSteps) / kStickSteps;
     const float h = std::trunc(horizontal * kStickSteps) / kStickSteps;
-    if (v != vertical_) d.axis("Vertical", v);
-    if (h != horizontal_) d.axis("Horizontal", h);
+    if (v != vertical_ || h != horizontal_) d.stick(kStick, {h, v});
     vertical_ = v;
     horizontal_ = h;
   }

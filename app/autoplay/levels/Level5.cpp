@@ -12,6 +12,7 @@ constexpr FightView kYard{
     .opponent = "Levels/Level6/fight6AiPlayer",
     .opponentFist = "Levels/Level6/fight6AiPlayer/Fist",
     .opponentPoints = "Levels/Level6/Canvas/FightHud/OpponentHealth/Points",
+    .stick = "Levels/Level6/Canvas/FightHud/Joystick",
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace app::autoplayer {
 namespace {
 
 constexpr const char* kControls = "Canvas/CycleControl";
+constexpr const char* kStick = "Canvas/CycleControl/Level6Buttons/Stick";
 constexpr const char* kFrontWheel = "Levels/Level7/rigid_bike/coll_front_wheel/wheel_front";
 constexpr const char* kRearWheel = "Levels/Level7/rigid_bike/coll_rear_wheel/wheel_rear";
 // The arches over the road, in riding order; the last is the finish.
@@ -82,10 +83,9 @@ private:
       return;
     }
     float error = turnDegrees(onGround(*front) - onGround(*rear), arch->middle() - onGround(*front));
-    send(d, "Horizontal", std::clamp(error / kFullSteerDegrees, -1.0f, 1.0f), horizontal_);
     float off = std::abs(error);
     sprint(d, mayFlatOut_ && (sprinting_ ? off < kSprintOffDegrees : off < kSprintOnDegrees));
-    send(d, "Vertical", 1, vertical_);
+    push(d, {std::clamp(error / kFullSteerDegrees, -1.0f, 1.0f), 1});
   }
 
   // Brakes straight ahead until the bicycle stands, then lets go.
@@ -93,8 +93,7 @@ private:
     bool moving = !last_ || glm::length(at - *last_) > kStoppedStep;
     last_ = at;
     sprint(d, false);
-    send(d, "Horizontal", 0, horizontal_);
-    send(d, "Vertical", moving ? -1.0f : 0.0f, vertical_);
+    push(d, {0, moving ? -1.0f : 0.0f});
   }
 
   void sprint(Driver& d, bool on) {
@@ -105,18 +104,19 @@ private:
 
   void release(Driver& d) {
     sprint(d, false);
-    send(d, "Vertical", 0, vertical_);
-    send(d, "Horizontal", 0, horizontal_);
+    push(d, {0, 0});
   }
 
-  static void send(Driver& d, const char* axis, float value, float& last) {
-    if (std::abs(value - last) < kInputStep && !(value == 0 && last != 0)) return;
-    d.axis(axis, value);
-    last = value;
+  // Moves the stick toward `deflection` (steering, pedal) when that moves it visibly, or lets go.
+  void push(Driver& d, platform::Vec2 deflection) {
+    const bool letGo = deflection == platform::Vec2(0, 0) && stick_ != platform::Vec2(0, 0);
+    if (glm::length(deflection - stick_) < kInputStep && !letGo) return;
+    d.stick(kStick, deflection);
+    stick_ = deflection;
   }
 
   std::size_t next_ = 0;
-  float vertical_ = 0, horizontal_ = 0;
+  platform::Vec2 stick_{0, 0};
   bool mayFlatOut_ = true;
   bool sprinting_ = false;
   std::optional<platform::Vec2> last_;

@@ -12,6 +12,7 @@ constexpr FightView kGym{
     .opponent = "Levels/Level9/fightAiPlayer",
     .opponentFist = "Levels/Level9/fightAiPlayer/Fist",
     .opponentPoints = "Levels/Level9/Canvas/FightHud/OpponentHealth/Points",
+    .stick = "Levels/Level9/Canvas/FightHud/Joystick",
 };
 
 }  // namespace
