@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "app/Game.h"
+#include "platform/core/Registry.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
 #include "platform/services/HeadlessAdNetworks.h"
@@ -35,6 +37,10 @@ struct LineReader {
     if (!j.contains(key) || !j[key].is_number()) fail(fmt::format("\"{}\" must be a number", key));
     return j[key].get<float>();
   }
+  bool boolean(const char* key) const {
+    if (!j.contains(key) || !j[key].is_boolean()) fail(fmt::format("\"{}\" must be true or false", key));
+    return j[key].get<bool>();
+  }
   bool pressOrRelease() const {
     std::string a = string("action");
     if (a != "press" && a != "release") fail(fmt::format("\"action\" must be \"press\" or \"release\", not \"{}\"", a));
@@ -42,11 +48,27 @@ struct LineReader {
   }
 };
 
+// A field set names a registered component type and one of its fields.
+void readSet(InputAction& a, const LineReader& r) {
+  r.allowOnly({"at", "set", "component", "field", "value"});
+  a.kind = InputAction::Kind::Set;
+  a.target = r.string("set");
+  a.component = r.string("component");
+  a.field = r.string("field");
+  if (!r.j.contains("value")) r.fail("\"value\" is missing");
+  a.arg = r.j["value"];
+  platform::Registry& registry = platform::Registry::global();
+  registerAllTypes(registry);
+  const platform::TypeInfo* type = registry.find(a.component);
+  if (!type) r.fail(fmt::format("unknown component type \"{}\"", a.component));
+  if (!type->field(a.field)) r.fail(fmt::format("{} has no field \"{}\"", a.component, a.field));
+}
+
 InputAction readAction(const Json& j, const LineReader& r) {
   InputAction a;
   if (!j.contains("at") || !j["at"].is_number() || j["at"].get<double>() < 0) r.fail("\"at\" must be a number of seconds >= 0");
   a.at = j["at"].get<double>();
-  const char* kinds[] = {"tap", "key", "axis", "vkey", "pointer", "device", "ads", "call"};
+  const char* kinds[] = {"tap", "key", "axis", "vkey", "pointer", "device", "ads", "call", "activate", "set"};
   std::vector<std::string> present;
   for (const char* k : kinds)
     if (j.contains(k)) present.push_back(k);
@@ -102,6 +124,13 @@ InputAction readAction(const Json& j, const LineReader& r) {
       r.fail(e.what());
     }
     a.arg = j["ads"];
+  } else if (kind == "activate") {
+    r.allowOnly({"at", "activate", "value"});
+    a.kind = InputAction::Kind::Activate;
+    a.target = r.string("activate");
+    a.press = r.boolean("value");
+  } else if (kind == "set") {
+    readSet(a, r);
   } else {
     r.allowOnly({"at", "call", "component", "method", "arg"});
     a.kind = InputAction::Kind::Call;

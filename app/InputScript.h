@@ -10,16 +10,17 @@ namespace app {
 
 // One line of an input file: at a real time, one action.
 struct InputAction {
-  enum class Kind { Tap, Key, Axis, VirtualKey, Pointer, Device, Ads, Call };
+  enum class Kind { Tap, Key, Axis, VirtualKey, Pointer, Device, Ads, Call, Activate, Set };
   int line = 0;
   double at = 0;
   Kind kind = Kind::Tap;
-  std::string target;  // tap / call: object path; key / vkey / axis: name; pointer: down|drag|up
-  bool press = true;   // key / vkey
+  std::string target;  // tap / call / activate / set: object path; key / vkey / axis: name; pointer: down|drag|up
+  bool press = true;   // key / vkey; activate: the active flag
   float value = 0;     // axis
   float x = 0, y = 0;  // pointer
-  std::string component, method;  // call
-  nlohmann::json arg;             // call (null when absent); device, ads: the facts
+  std::string component, method;  // call; set: the component type
+  std::string field;              // set
+  nlohmann::json arg;             // call (null when absent); set: the value; device, ads: the facts
 };
 
 // An input file that cannot be run; the message names the line.

@@ -19,6 +19,25 @@ using platform::World;
 
 namespace {
 
+// Reads a field value given in an input line: references are objects of the running scene, found
+// by path at once; assets load from the world's asset folder.
+class ScriptFieldReader : public platform::FieldReader {
+public:
+  explicit ScriptFieldReader(World& world) : world_(world) {}
+  void deferObject(const std::string& path, std::function<void(platform::GameObject&)> set) override {
+    platform::GameObject* object = world_.findPath(path);
+    if (!object) throw platform::FieldError(fmt::format("no object '{}'", path));
+    set(*object);
+  }
+  void deferEvent(const platform::Json&, platform::EventList&) override {
+    throw platform::FieldError("event lists cannot be set from an input file");
+  }
+  platform::Assets& assets() override { return world_.assets(); }
+
+private:
+  World& world_;
+};
+
 GameOptions gameOptions(const RunOptions& o, std::ostream& traceOut) {
   GameOptions g;
   g.profile = o.profile;
@@ -44,6 +63,7 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut)
       game_(gameOptions(o, traceOut), backends_),
       world_(game_.world()) {
   world_.setInputPhase([this] { applyDue(); });
+  if (!o.watch.empty()) watcher_ = std::make_unique<Watcher>(world_, o.watch);
   if (o.sceneFile.empty())
     game_.openScene(o.scene);
   else
@@ -54,7 +74,10 @@ HeadlessGame::~HeadlessGame() = default;
 
 bool HeadlessGame::quitRequested() const { return backends_.device().quitRequested(); }
 
-void HeadlessGame::frame() { world_.frame(); }
+void HeadlessGame::frame() {
+  world_.frame();
+  if (watcher_) watcher_->endOfFrame();
+}
 
 void HeadlessGame::run(double seconds) {
   auto frames = static_cast<std::int64_t>(std::llround(seconds * world_.time().fps()));
@@ -120,21 +143,21 @@ void HeadlessGame::apply(const InputAction& a) {
     case K::Call:
       call(a);
       break;
+    case K::Activate:
+      activate(a);
+      break;
+    case K::Set:
+      set(a);
+      break;
   }
 }
 
 void HeadlessGame::call(const InputAction& a) {
   world_.trace().emit("input", fmt::format("call {} {} {}{}", a.target, a.component, a.method,
                                            a.arg.is_null() ? "" : " " + a.arg.dump()));
-  platform::GameObject* object = world_.findPath(a.target);
-  if (!object) return refuse(a.target, "not found");
-  const platform::TypeInfo* type = world_.registry().find(a.component);
-  if (!type) return refuse(a.target, fmt::format("unknown component type {}", a.component));
-  platform::Component* component = nullptr;
-  for (auto& c : object->components())
-    if (std::type_index(typeid(*c)) == type->type) component = c.get();
-  if (!component) return refuse(a.target, fmt::format("has no {}", a.component));
-  const platform::MethodInfo* method = type->method(a.method);
+  platform::Component* component = componentAt(a.target, a.component);
+  if (!component) return;
+  const platform::MethodInfo* method = world_.registry().find(a.component)->method(a.method);
   if (!method) return refuse(a.target, fmt::format("{} has no method {}", a.component, a.method));
   platform::Arg arg;
   using platform::ArgKind;
@@ -153,6 +176,44 @@ void HeadlessGame::call(const InputAction& a) {
   }
   if (!ok) return refuse(a.target, fmt::format("{}.{} takes another argument", a.component, a.method));
   world_.guard(*component, a.method, [&] { method->call(*component, arg); });
+}
+
+void HeadlessGame::activate(const InputAction& a) {
+  world_.trace().emit("input", fmt::format("activate {} {}", a.target, a.press));
+  platform::GameObject* object = world_.findPath(a.target);
+  if (!object) return refuse(a.target, "not found");
+  object->setActive(a.press);
+}
+
+platform::Component* HeadlessGame::componentAt(const std::string& path, const std::string& typeName) {
+  platform::GameObject* object = world_.findPath(path);
+  if (!object) {
+    refuse(path, "not found");
+    return nullptr;
+  }
+  const platform::TypeInfo* type = world_.registry().find(typeName);
+  if (!type) {
+    refuse(path, fmt::format("unknown component type {}", typeName));
+    return nullptr;
+  }
+  platform::Component* found = nullptr;
+  for (auto& c : object->components())
+    if (std::type_index(typeid(*c)) == type->type) found = c.get();
+  if (!found) refuse(path, fmt::format("has no {}", typeName));
+  return found;
+}
+
+void HeadlessGame::set(const InputAction& a) {
+  world_.trace().emit("input", fmt::format("set {} {} {} {}", a.target, a.component, a.field, a.arg.dump()));
+  platform::Component* component = componentAt(a.target, a.component);
+  if (!component) return;
+  const platform::FieldInfo* field = world_.registry().find(a.component)->field(a.field);
+  ScriptFieldReader reader(world_);
+  try {
+    field->read(*component, a.arg, reader);
+  } catch (const platform::FieldError& e) {
+    refuse(a.target, fmt::format("{}.{}: {}", a.component, a.field, e.what()));
+  }
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/Game.h"
 #include "app/HeadlessBackends.h"
 #include "app/InputScript.h"
+#include "app/Watch.h"
 #include "platform/core/World.h"
 
 namespace app {
@@ -30,6 +31,8 @@ struct RunOptions {
   bool echoErrors = false;
   std::uint32_t seed = 1;
   std::vector<Preset> presets;
+  // Objects whose values are traced as they change (see Watcher).
+  std::vector<std::string> watch;
 };
 
 // The headless front end: the game on headless backends, driven frame by frame at a fixed frame
@@ -41,7 +44,8 @@ public:
 
   platform::World& world() { return game_.world(); }
   const platform::World& world() const { return game_.world(); }
-  // Runs one frame, applying the script's actions that are due at its start.
+  // Runs one frame, applying the script's actions that are due at its start; the watched objects'
+  // changes are traced at its end.
   void frame();
   // Runs frames until `seconds` of real time have passed or the game asked to quit.
   void run(double seconds);
@@ -54,6 +58,10 @@ private:
   void applyDue();
   void apply(const InputAction& action);
   void call(const InputAction& action);
+  void activate(const InputAction& action);
+  void set(const InputAction& action);
+  // The component of type `typeName` on the object at `path`; null, traced as refused, when there is none.
+  platform::Component* componentAt(const std::string& path, const std::string& typeName);
   void refuse(const std::string& path, const std::string& reason);
 
   std::vector<InputAction> script_;  // read first: a bad script stops the run before the store opens
@@ -62,6 +70,7 @@ private:
   platform::World& world_;
   std::size_t next_ = 0;
   std::vector<InputAction> injected_;
+  std::unique_ptr<Watcher> watcher_;
 };
 
 }  // namespace app

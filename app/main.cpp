@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   run->add_option("--seconds", options.seconds, "Real seconds to run, 0 to 1000000")->check(within(0, kMaxSeconds));
   run->add_option("--input", input,
                   "Input file: one JSON object a line with \"at\" (real seconds) and one action: tap, key, axis, "
-                  "vkey, pointer, device or call")
+                  "vkey, pointer, device, ads, call, activate or set")
       ->check(readableFile());
   run->add_option("--trace", trace, "Write the trace to FILE ('-' for standard output)");
   run->add_flag("--trace-ui", options.traceUi, "Also trace text changes and active flags");
@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
   run->add_option("--set", presets, "Preset a store value before the first frame: KEY=TYPE:VALUE (int, float, string)");
   bool quiet = false;
   run->add_flag("--quiet", quiet, "Do not copy the trace's error and fault lines to standard error");
+  run->add_option("--watch", options.watch,
+                  "Trace 'watch PATH WHAT VALUE' whenever a value of the object at PATH changes at a frame's end "
+                  "(transform, activity, component state); PATH/** takes the whole subtree; repeatable");
 
   app::AutoplayOptions play;
   std::string playProfile, playTrace;
