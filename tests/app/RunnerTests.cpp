@@ -43,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UnknownAxis", "{\"at\":1,\"axis\":\"Sideways\",\"value\":1}", "unknown axis \"Sideways\""},
         ScriptCase{"BadPointer", "{\"at\":1,\"pointer\":\"hover\",\"x\":1,\"y\":2}", "\"pointer\" must be"},
         ScriptCase{"UnknownDeviceFact", "{\"at\":1,\"device\":{\"battery\":3}}", "line 1: "},
-        ScriptCase{"StrayKey", "{\"at\":1,\"tap\":\"A\",\"x\":3}", "unexpected key \"x\""}),
+        ScriptCase{"StrayKey", "{\"at\":1,\"tap\":\"A\",\"x\":3}", "unexpected key \"x\""},
+        ScriptCase{"SetUnknownField",
+                   "{\"at\":1,\"tap\":\"A\"}\n{\"at\":1,\"set\":\"A\",\"component\":\"Image\",\"field\":\"glow\",\"value\":1}",
+                   "in.jsonl: line 2: Image has no field \"glow\""},
+        ScriptCase{"SetUnknownType", "{\"at\":1,\"set\":\"A\",\"component\":\"Sparkle\",\"field\":\"x\",\"value\":1}",
+                   "line 1: unknown component type \"Sparkle\""},
+        ScriptCase{"SetNoValue", "{\"at\":1,\"set\":\"A\",\"component\":\"Image\",\"field\":\"color\"}",
+                   "line 1: \"value\" is missing"},
+        ScriptCase{"ActivateNotABool", "{\"at\":1,\"activate\":\"A\",\"value\":1}", "\"value\" must be true or false"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(Presets, ParseTheirThreeTypes) {
@@ -147,6 +155,46 @@ TEST_F(Runner, CallsInvokeBoundMethodsAndRefuseWhatDoesNotFit) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"script"}));
   EXPECT_TRUE(has(lines, "input refused Canvas Clicks.clicked takes another argument"));
   EXPECT_TRUE(has(lines, "input refused Canvas Clicks has no method nope"));
+}
+
+// Activating and setting go through the object tree and the registry; a path that matches nothing
+// when the action applies, or a value of the wrong type, is refused and the run goes on.
+TEST_F(Runner, ActivateAndSetChangeTheSceneAndRefuseWhatDoesNotApply) {
+  auto lines = run(R"({"at":0,"activate":"Canvas/Panel","value":false}
+{"at":0.1,"tap":"Canvas/Shop"}
+{"at":0.1,"set":"Canvas/Play","component":"Button","field":"interactable","value":false}
+{"at":0.2,"tap":"Canvas/Play"}
+{"at":0.2,"set":"Canvas/Gone","component":"Image","field":"fillAmount","value":0.5}
+{"at":0.2,"set":"Canvas/Play","component":"Image","field":"fillAmount","value":"half"}
+{"at":0.2,"set":"Canvas/Play","component":"Slider","field":"value","value":1}
+)",
+                   0.5);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Shop"})) << "the panel no longer covers Shop; Play no longer clicks";
+  EXPECT_TRUE(has(lines, "input activate Canvas/Panel false"));
+  EXPECT_TRUE(has(lines, "input set Canvas/Play Button interactable false"));
+  EXPECT_TRUE(has(lines, "input refused Canvas/Gone not found"));
+  EXPECT_TRUE(has(lines, "input refused Canvas/Play Image.fillAmount: expected a number"));
+  EXPECT_TRUE(has(lines, "input refused Canvas/Play has no Slider"));
+}
+
+// Watching a subtree traces every value once, then only what changed at a frame's end.
+TEST_F(Runner, WatchTracesEachValueOnceThenItsChanges) {
+  options.watch = {"Canvas/**"};
+  auto lines = run(R"({"at":0.2,"activate":"Canvas/Panel","value":false}
+{"at":0.3,"set":"Canvas/Play","component":"Image","field":"fillAmount","value":0.25}
+)",
+                   0.5);
+  auto count = [&](const std::string& prefix) {
+    return std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(count("watch Canvas/Play position "), 1);
+  EXPECT_EQ(count("watch Canvas/Play Image.fillAmount "), 2);
+  EXPECT_TRUE(has(lines, "watch Canvas/Play Image.fillAmount 1.000"));
+  EXPECT_TRUE(has(lines, "watch Canvas/Play Image.fillAmount 0.250"));
+  EXPECT_TRUE(has(lines, "watch Canvas/Panel active true"));
+  EXPECT_TRUE(has(lines, "watch Canvas/Panel active false"));
+  EXPECT_TRUE(has(lines, "watch Canvas/Shop Button.enabled true"));
+  EXPECT_EQ(count("watch Canvas active true"), 1) << "the subtree holds its root";
 }
 
 }  // namespace

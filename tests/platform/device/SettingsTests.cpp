@@ -71,6 +71,12 @@ TEST(Settings, ShippedFileHoldsEveryKeyTheGameReads) {
     EXPECT_FALSE(s.get(key).empty()) << key;
 }
 
+// The gameplay rate button opens the store's review page, the menu's store button the store page.
+TEST(Settings, ShippedRateLinkIsNotTheStoreLink) {
+  Settings s(std::filesystem::path(SCHOOLYARD_SOURCE_ASSETS) / "settings.json");
+  EXPECT_NE(s.get("rateLink"), s.get("storeLink"));
+}
+
 // The secondary network's key is 86 letters, digits, "-" and "_"; its unit ids are 16 hexadecimal
 // digits, or "#" for none.
 TEST(Settings, ShippedSecondaryAdValuesHaveTheNetworksForms) {
