@@ -15,8 +15,11 @@ namespace testing_support {
 class GameRun {
 public:
   // `sceneFile` (below the asset folder), when given, is the scene to start in instead of `scene`.
-  explicit GameRun(int scene, std::vector<app::Preset> presets = {}, std::string input = "", std::string sceneFile = "") {
+  // `watch` holds the --watch patterns.
+  explicit GameRun(int scene, std::vector<app::Preset> presets = {}, std::string input = "", std::string sceneFile = "",
+                   std::vector<std::string> watch = {}) {
     options.profile = profile.path();
+    options.watch = std::move(watch);
     options.scene = scene;
     options.sceneFile = std::move(sceneFile);
     options.trace = "-";
