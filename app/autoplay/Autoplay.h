@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/Runner.h"
 
@@ -15,6 +16,7 @@ struct AutoplayOptions {
   std::uint32_t seed = 1;
   double fps = 60;
   std::optional<std::string> trace;  // a file, or "-" for standard output
+  std::vector<std::string> watch;    // objects whose changes the trace shows, as `run --watch` takes them
   // The levels to play, in order: the menu starts the first, "next" each one after it.
   int firstLevel = 0;
   int lastLevel = 9;

@@ -7,6 +7,7 @@
 
 #include "game/shell/SavedProgress.h"
 #include "platform/core/Format.h"
+#include "platform/kit/TouchButton.h"
 #include "platform/kit/TouchStick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -64,8 +65,10 @@ void Driver::tapWhenShown(const std::string& path, double limit) {
 
 void Driver::key(const std::string& name, bool down) { game_.inject(press(InputAction::Kind::Key, name, down)); }
 
-void Driver::virtualKey(const std::string& name, bool down) {
-  game_.inject(press(InputAction::Kind::VirtualKey, name, down));
+void Driver::holdButton(const std::string& path, bool down) {
+  if (!shown(path)) return;
+  if (const auto* button = game_.world().findPath(path)->getComponent<platform::TouchButton>())
+    game_.inject(press(InputAction::Kind::VirtualKey, button->key, down));
 }
 
 void Driver::pointer(const std::string& phase, platform::Vec2 at) {
@@ -112,7 +115,9 @@ void Driver::stick(const std::string& path, platform::Vec2 deflection) {
 
 bool Driver::shown(const std::string& path) const {
   const platform::GameObject* object = game_.world().findPath(path);
-  return object && object->activeInHierarchy();
+  if (!object || !object->activeInHierarchy()) return false;
+  const platform::Vec3 scale = object->transform().lossyScale();
+  return scale.x != 0 && scale.y != 0 && scale.z != 0;
 }
 
 std::string Driver::text(const std::string& path) const {

@@ -32,7 +32,9 @@ public:
   // std::runtime_error naming `path` when it does not show.
   void tapWhenShown(const std::string& path, double limit);
   void key(const std::string& name, bool press);
-  void virtualKey(const std::string& name, bool press);
+  // Presses or lets go of the on-screen touch button at `path` with a second finger (its virtual
+  // key), while the button is shown; a button that hides lets go by itself.
+  void holdButton(const std::string& path, bool press);
   // `phase` is "down", "drag" or "up"; screen pixels, origin bottom left.
   void pointer(const std::string& phase, platform::Vec2 at);
   // Holds the on-screen stick at `path` pushed by `deflection` (each axis -1..1) with a finger:
@@ -40,7 +42,8 @@ public:
   // is not shown gets nothing, and a finger on one that hid is simply gone.
   void stick(const std::string& path, platform::Vec2 deflection);
 
-  // Whether the object exists in the loaded scene and is active with all its parents.
+  // Whether the object exists in the loaded scene, is active with all its parents and is not
+  // shrunk to nothing.
   bool shown(const std::string& path) const;
   // A shown label's text; empty when it is not shown.
   std::string text(const std::string& path) const;

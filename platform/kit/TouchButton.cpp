@@ -10,6 +10,12 @@ void TouchButton::onPointerDown(const PointerEvent&) {
   pressed_ = true;
 }
 
+void TouchButton::onDisabled() {
+  pressed_ = false;
+  Input& input = world().get<Input>();
+  if (input.virtualHeld(key)) input.releaseVirtual(key);
+}
+
 void TouchButton::letGo() {
   if (!pressed_) return;
   pressed_ = false;

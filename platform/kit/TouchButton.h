@@ -8,7 +8,8 @@ namespace platform {
 
 // An on-screen button of the touch-controls layer: holds the virtual key `key` down while a
 // finger presses it. Its object needs a UI rectangle that takes the pointer (a raycast Image).
-// Switching it off lets the key go.
+// Switching it off lets the key go, also when another finger of the touch layer holds it through
+// the virtual key: a button that is not shown holds nothing.
 class TouchButton : public Component {
 public:
   std::string key = "Space";
@@ -17,7 +18,7 @@ public:
 
   void onPointerDown(const PointerEvent&) override;
   void onPointerUp(const PointerEvent&) override { letGo(); }
-  void onDisabled() override { letGo(); }
+  void onDisabled() override;
 
   static void describe(TypeBuilder<TouchButton>& t) { t.field("key", &TouchButton::key); }
 

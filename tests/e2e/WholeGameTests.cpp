@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/Autoplay.h"
+#include "game/bicycle/mobileControls.h"
+#include "platform/kit/TouchButton.h"
+#include "platform/kit/TouchStick.h"
 #include "platform/store/PrefsStore.h"
+#include "support/GameRun.h"
 #include "support/TempDir.h"
 #include "support/TraceLog.h"
 
@@ -29,7 +35,34 @@ struct Play {
   int unlocked = 0;
 };
 
-// One whole game from a fresh profile, as `schoolyard autoplay` plays it.
+// The on-screen controls of the gameplay scene: the sticks, and the touch buttons with their keys.
+struct Controls {
+  std::set<std::string> sticks;
+  std::map<std::string, std::string> buttonKeys;  // by path
+
+  std::vector<std::string> paths() const {
+    std::vector<std::string> out(sticks.begin(), sticks.end());
+    for (const auto& [path, key] : buttonKeys) out.push_back(path);
+    return out;
+  }
+};
+
+const Controls& gameplayControls() {
+  static const Controls controls = [] {
+    testing_support::GameRun run(2);
+    Controls found;
+    std::function<void(const platform::GameObject&)> visit = [&](const platform::GameObject& o) {
+      if (o.getComponent<platform::TouchStick>() || o.getComponent<mobileControls>()) found.sticks.insert(o.path());
+      if (const auto* button = o.getComponent<platform::TouchButton>()) found.buttonKeys[o.path()] = button->key;
+      for (const auto& child : o.children()) visit(*child);
+    };
+    for (const auto& root : run.world().roots()) visit(*root);
+    return found;
+  }();
+  return controls;
+}
+
+// One whole game from a fresh profile, as `schoolyard autoplay` plays it, watching the controls.
 Play playWholeGame(std::uint32_t seed) {
   TempDir profile;
   app::AutoplayOptions options;
@@ -37,6 +70,7 @@ Play playWholeGame(std::uint32_t seed) {
   options.assets = SCHOOLYARD_SHIPPED_ASSETS;
   options.seed = seed;
   options.trace = (profile.path() / "trace.txt").string();
+  options.watch = gameplayControls().paths();
   Play play;
   std::ostringstream out;
   play.code = app::autoplay(options, out);
@@ -123,6 +157,73 @@ TEST_F(WholeGame, TheBalanceIsTheStartPlusTheRewardsLessThePurchases) {
   EXPECT_EQ(level, kLevels);
   EXPECT_EQ(first->coins, kStartingCoins + rewarded - spent);
   EXPECT_GT(spent, 0) << "the menu buys a character with the starting coins";
+}
+
+// What the watched controls show, line by line: a control is shown while it is active and not
+// shrunk to nothing; a new scene shows none until its own watch lines say so.
+class ShownControls {
+public:
+  void read(const std::string& event) {
+    if (event.rfind("scene start ", 0) == 0) {
+      active_.clear();
+      flat_.clear();
+    }
+    if (event.rfind("watch ", 0) != 0) return;
+    std::istringstream in(event.substr(6));
+    std::string path, what, value;
+    in >> path >> what;
+    std::getline(in >> std::ws, value);
+    if (what == "active") active_[path] = value == "true";
+    if (what == "scale") flat_[path] = value.find("0.000") != std::string::npos;
+  }
+  bool shown(const std::string& path) const {
+    auto a = active_.find(path), f = flat_.find(path);
+    return a != active_.end() && a->second && f != flat_.end() && !f->second;
+  }
+  bool anyStickShown(const Controls& c) const {
+    return std::any_of(c.sticks.begin(), c.sticks.end(), [&](auto& p) { return shown(p); });
+  }
+  bool buttonShown(const Controls& c, const std::string& key) const {
+    return std::any_of(c.buttonKeys.begin(), c.buttonKeys.end(), [&](auto& b) { return b.second == key && shown(b.first); });
+  }
+
+private:
+  std::map<std::string, bool> active_, flat_;
+};
+
+// Every input of the whole game is one a person has: taps on what is shown (a tap on anything
+// else is refused), a finger on a shown stick, a shown touch button held, and nothing at all but
+// taps once a level's outcome has hidden the controls. No line writes an axis.
+TEST_F(WholeGame, TheBuiltInPlayerUsesOnlyTheControlsShown) {
+  const Controls& controls = gameplayControls();
+  ASSERT_FALSE(controls.sticks.empty());
+  ASSERT_FALSE(controls.buttonKeys.empty());
+  ShownControls view;
+  bool outcomeReported = false;
+  int pointers = 0, held = 0;
+  for (const std::string& line : first->trace) {
+    const std::string event = TraceLog::event(line);
+    view.read(event);
+    if (event.rfind("call levelFail_CompleteStatusEvent", 0) == 0) outcomeReported = true;
+    if (event.rfind("scene start ", 0) == 0) outcomeReported = false;
+    if (event.rfind("input ", 0) != 0) continue;
+    std::istringstream in(event.substr(6));
+    std::string kind, name;
+    in >> kind >> name;
+    if (kind == "tap") continue;
+    EXPECT_FALSE(outcomeReported) << "input after the outcome hid the controls: " << line;
+    if (kind == "pointer") {
+      ++pointers;
+      EXPECT_TRUE(view.anyStickShown(controls)) << "a finger with no stick shown: " << line;
+    } else if (kind == "vkey") {
+      ++held;
+      EXPECT_TRUE(view.buttonShown(controls, name)) << "no button of that key shown: " << line;
+    } else if (kind != "key") {
+      ADD_FAILURE() << "not input a person has: " << line;
+    }
+  }
+  EXPECT_GT(pointers, 0);
+  EXPECT_GT(held, 0);
 }
 
 TEST_F(WholeGame, TheSameSeedPlaysTheSameGame) {

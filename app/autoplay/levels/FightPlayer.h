@@ -42,9 +42,9 @@ public:
   }
 
 private:
-  // The fight controls a person has: the stick and the two buttons' keys.
-  static constexpr const char* kAttack = "F";
-  static constexpr const char* kBlock = "B";
+  // The fight controls a person has: the stick and the two buttons.
+  static constexpr const char* kAttack = "Canvas/FightControl/Attack";
+  static constexpr const char* kBlock = "Canvas/FightControl/Block";
   static constexpr const char* kCamera = "PlayerCamera";
   // The fighters walk in after the loading cover, the intro and the start cutscene; a fight is
   // over well within its level's countdown; the closing shot runs 7 s before the outcome screen.
@@ -101,10 +101,10 @@ private:
     pushStick(d, 0, 0);
   }
 
-  // Presses or lets go of a key only when that changes, as a finger would.
-  static void hold(Driver& d, const char* key, bool down, bool& held) {
+  // Presses or lets go of a button only when that changes, as a finger would.
+  static void hold(Driver& d, const char* button, bool down, bool& held) {
     if (down == held) return;
-    d.virtualKey(key, down);
+    d.holdButton(button, down);
     held = down;
   }
   // Moves the stick only by a visible amount (a tenth), so the input stays a few lines a second.

@@ -32,10 +32,8 @@ constexpr const char* kFightCamera = "Levels/Level2/GymArena/FightCamera";
 constexpr const char* kRival = "Levels/Level2/GymArena/Rival";
 constexpr const char* kRivalFist = "Levels/Level2/GymArena/Rival/Fist";
 constexpr const char* kHit = "Levels/Level2/Canvas/FightControl/Attack";
+constexpr const char* kBlock = "Levels/Level2/Canvas/FightControl/Block";
 constexpr const char* kStick = "Levels/Level2/Canvas/Controls/Stick";
-// The keys the HIT and BLOCK buttons hold.
-constexpr const char* kAttackKey = "F";
-constexpr const char* kBlockKey = "B";
 
 // The answer buttons of question n carry this letter.
 constexpr char kLetters[] = {'A', 'B', 'C', 'D', 'E'};
@@ -155,14 +153,14 @@ private:
           else
             aim(d, *at, *rival, kFightCamera);
           const bool guard = close && d.shown(kRivalFist);
-          hold(d, kBlockKey, guard, blocking_);
-          hold(d, kAttackKey, close && !guard, attacking_);
+          hold(d, kBlock, guard, blocking_);
+          hold(d, kHit, close && !guard, attacking_);
           return false;
         },
         kFightLimit);
     steer(d, 0, 0);
-    hold(d, kBlockKey, false, blocking_);
-    hold(d, kAttackKey, false, attacking_);
+    hold(d, kBlock, false, blocking_);
+    hold(d, kHit, false, attacking_);
   }
 
   // Pushes the stick from `at` toward `goal`, as seen from `camera` behind the figure.
@@ -186,9 +184,9 @@ private:
     horizontal_ = h;
   }
 
-  // Presses or lets go of an on-screen button's key when that changes.
-  static void hold(Driver& d, const char* key, bool down, bool& held) {
-    if (down != held) d.virtualKey(key, down);
+  // Presses or lets go of an on-screen button when that changes.
+  static void hold(Driver& d, const char* button, bool down, bool& held) {
+    if (down != held) d.holdButton(button, down);
     held = down;
   }
 

@@ -72,9 +72,9 @@ private:
     finger_ = at;
   }
 
+  // Lifts the finger off the stick; off controls that have hidden there is nothing to lift it from.
   void letGo(Driver& d) {
-    if (!finger_) return;
-    d.pointer("up", *finger_);
+    if (finger_ && d.shown(kControls)) d.pointer("up", *finger_);
     finger_.reset();
   }
 

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kControls = "Canvas/CycleControl";
 constexpr const char* kStick = "Canvas/CycleControl/Level6Buttons/Stick";
+constexpr const char* kSprintButton = "Canvas/CycleControl/Level6Buttons/SprintButton";
 constexpr const char* kFrontWheel = "Levels/Level7/rigid_bike/coll_front_wheel/wheel_front";
 constexpr const char* kRearWheel = "Levels/Level7/rigid_bike/coll_rear_wheel/wheel_rear";
 // The arches over the road, in riding order; the last is the finish.
@@ -98,7 +99,7 @@ private:
 
   void sprint(Driver& d, bool on) {
     if (on == sprinting_) return;
-    d.virtualKey("2", on);
+    d.holdButton(kSprintButton, on);
     sprinting_ = on;
   }
 
