@@ -148,6 +148,26 @@ TEST_F(ObjectModel, CopiesAreNamedCloneAndPointAtTheirOwnParts) {
   EXPECT_EQ(q->speed, 2.5f);
 }
 
+// Copies made from templates and objects destroyed at run time are traced; objects made in code
+// are not. A registered event list traces each raising with its owner and field, also on a copy.
+TEST_F(ObjectModel, CopiesDestroysAndRaisedEventListsAreTraced) {
+  struct Signal : Component {
+    EventList onFired;
+    static void describe(TypeBuilder<Signal>& t) { t.field("onFired", &Signal::onFired); }
+  };
+  Registry::global().add<Signal>("TracedSignal");
+  testing_support::TraceLog trace(world);
+  GameObject& tmpl = world.createObject("Flare");
+  tmpl.addComponent<Signal>().onFired.invoke();
+  GameObject& copy = world.instantiate(tmpl);
+  copy.getComponent<Signal>()->onFired.invoke();
+  world.destroy(copy);
+  world.frame();
+  EXPECT_EQ(trace.events(), (std::vector<std::string>{"event Flare TracedSignal onFired", "created Flare(Clone)",
+                                                      "event Flare(Clone) TracedSignal onFired",
+                                                      "destroyed Flare(Clone)"}));
+}
+
 TEST_F(ObjectModel, TransformsFollowTheAxisAndAngleConventions) {
   GameObject& o = world.createObject("O");
   o.transform().setEulerAngles({0, 90, 0});

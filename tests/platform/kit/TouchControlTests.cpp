@@ -52,6 +52,11 @@ TEST_F(TouchControls, AButtonHoldsItsVirtualKeyWhilePressed) {
   jump.gameObject().setActive(false);
   EXPECT_FALSE(input.virtualHeld("Space")) << "a hidden button lets its key go";
   EXPECT_FALSE(jump.pressed());
+
+  jump.gameObject().setActive(true);
+  input.pressVirtual("Space");
+  jump.gameObject().setActive(false);
+  EXPECT_FALSE(input.virtualHeld("Space")) << "also when another finger held it";
 }
 
 TEST_F(TouchControls, AStickSetsTheAxesByTheFingersOffsetFromItsCentre) {
