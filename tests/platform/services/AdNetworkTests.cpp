@@ -195,6 +195,8 @@ TEST_F(AdNetworkTest, AMessageReachesOnlyComponentsWithThatPlainMethodAndAFaultS
   sendMessage(target, "NoSuchMessage");
   EXPECT_EQ(r.heard, (Messages{"VideoWatches"}));
   EXPECT_EQ(world.faultCount(), 1);
+  EXPECT_EQ(trace.matching("message").size(), 3u) << "every message is traced, heard or not";
+  EXPECT_TRUE(trace.has("message NoSuchMessage"));
 }
 
 }  // namespace
