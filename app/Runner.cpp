@@ -208,6 +208,7 @@ void HeadlessGame::set(const InputAction& a) {
   platform::Component* component = componentAt(a.target, a.component);
   if (!component) return;
   const platform::FieldInfo* field = world_.registry().find(a.component)->field(a.field);
+  if (!field) return refuse(a.target, fmt::format("{} has no field {}", a.component, a.field));
   ScriptFieldReader reader(world_);
   try {
     field->read(*component, a.arg, reader);

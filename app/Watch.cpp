@@ -26,7 +26,7 @@ using platform::Vec3;
 // `value` at `decimals` places, without a negative zero.
 std::string fixed(float value, int decimals) {
   const float scale = std::pow(10.0f, static_cast<float>(decimals));
-  const float rounded = std::round(value * scale) / scale + 0.0f;
+  const float rounded = std::round(value * scale) / scale;
   return fmt::format("{:.{}f}", rounded == 0 ? 0.0f : rounded, decimals);
 }
 

@@ -14,8 +14,9 @@ class TouchStick;
 namespace app::autoplayer {
 
 // The game as the built-in player meets it: the clock it plays by, the input a person has (taps,
-// keys, the on-screen controls' virtual keys, the pointer and on-screen sticks) and what a person can see. Input goes through the
-// runner at the start of the next frame and is traced as an input script's would be.
+// keys, the pointer, and the shown on-screen sticks and touch buttons) and what a person can see.
+// Input goes through the runner at the start of the next frame and is traced as an input script's
+// would be.
 class Driver {
 public:
   Driver(const RunOptions& options, std::ostream& traceOut);
