@@ -8,6 +8,7 @@
 
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
+#include "platform/kit/KeyBindings.h"
 #include "platform/services/HeadlessAdNetworks.h"
 
 namespace app {
@@ -46,7 +47,7 @@ InputAction readAction(const Json& j, const LineReader& r) {
   InputAction a;
   if (!j.contains("at") || !j["at"].is_number() || j["at"].get<double>() < 0) r.fail("\"at\" must be a number of seconds >= 0");
   a.at = j["at"].get<double>();
-  const char* kinds[] = {"tap", "key", "axis", "vkey", "pointer", "device", "ads", "call"};
+  const char* kinds[] = {"tap", "key", "axis", "vkey", "pad", "pointer", "device", "ads", "call"};
   std::vector<std::string> present;
   for (const char* k : kinds)
     if (j.contains(k)) present.push_back(k);
@@ -62,11 +63,14 @@ InputAction readAction(const Json& j, const LineReader& r) {
     r.allowOnly({"at", "tap"});
     a.kind = InputAction::Kind::Tap;
     a.target = r.string("tap");
-  } else if (kind == "key" || kind == "vkey") {
-    r.allowOnly({"at", "key", "vkey", "action"});
-    a.kind = kind == "key" ? InputAction::Kind::Key : InputAction::Kind::VirtualKey;
+  } else if (kind == "key" || kind == "vkey" || kind == "pad") {
+    r.allowOnly({"at", kind.c_str(), "action"});
+    using platform::KeyBindings;
+    a.kind = kind == "key" ? InputAction::Kind::Key : kind == "vkey" ? InputAction::Kind::VirtualKey : InputAction::Kind::Pad;
     a.target = r.string(kind.c_str());
-    if (!platform::Input::isKeyName(a.target)) r.fail(fmt::format("unknown key \"{}\"", a.target));
+    if (kind == "key" && !KeyBindings::isKey(a.target)) r.fail(fmt::format("unknown key \"{}\"", a.target));
+    if (kind == "vkey" && !KeyBindings::isControl(a.target)) r.fail(fmt::format("unknown virtual key or control \"{}\"", a.target));
+    if (kind == "pad" && !KeyBindings::isPadButton(a.target)) r.fail(fmt::format("unknown pad button \"{}\"", a.target));
     a.press = r.pressOrRelease();
   } else if (kind == "axis") {
     r.allowOnly({"at", "axis", "value"});

@@ -124,7 +124,7 @@ TEST_F(Runner, ActionsApplyAtTheStartOfTheFirstFrameAtOrAfterTheirTime) {
   std::ostringstream out;
   app::HeadlessGame game(options, out);
   game.run(1);
-  EXPECT_NE(out.str().find("\n31 0.517 0.517 input key Escape press\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\n31 0.517 0.517 input vkey Back press\n"), std::string::npos) << out.str();
 }
 
 TEST_F(Runner, PresetsAreStoredUntracedAndLastAcrossRuns) {
