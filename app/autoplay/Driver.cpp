@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/autoplay/KeyboardHands.h"
 #include "game/shell/SavedProgress.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Slider.h"
@@ -29,11 +30,18 @@ InputAction press(InputAction::Kind kind, const std::string& name, bool down) {
 
 }  // namespace
 
-Driver::Driver(const RunOptions& options, std::ostream& traceOut) : game_(options, traceOut) {}
+Driver::Driver(const RunOptions& options, std::ostream& traceOut, bool keyboard) : game_(options, traceOut) {
+  if (keyboard) keyboard_ = std::make_unique<KeyboardHands>(*this, game_.world());
+}
+
+Driver::~Driver() = default;
 
 double Driver::now() { return game_.world().time().realtime(); }
 
-void Driver::frame() { game_.frame(); }
+void Driver::frame() {
+  if (keyboard_) keyboard_->beforeFrame();
+  game_.frame();
+}
 
 bool Driver::runUntil(const std::function<bool()>& done, double limit) {
   const auto frames = static_cast<long>(std::ceil(limit * game_.world().time().fps()));
@@ -48,7 +56,10 @@ void Driver::runFor(double seconds) {
   runUntil([] { return false; }, seconds);
 }
 
-void Driver::tap(const std::string& path) { game_.inject(action(InputAction::Kind::Tap, path)); }
+void Driver::tap(const std::string& path) {
+  if (keyboard_) return keyboard_->tap(path);
+  game_.inject(action(InputAction::Kind::Tap, path));
+}
 
 void Driver::tapWhenShown(const std::string& path, double limit) {
   if (!shown(path) && !runUntil([&] { return shown(path); }, limit))
@@ -60,11 +71,13 @@ void Driver::tapWhenShown(const std::string& path, double limit) {
 void Driver::key(const std::string& name, bool down) { game_.inject(press(InputAction::Kind::Key, name, down)); }
 
 void Driver::virtualKey(const std::string& name, bool down) {
+  if (keyboard_) return keyboard_->virtualKey(name, down);
   game_.inject(press(InputAction::Kind::VirtualKey, name, down));
 }
 
 void Driver::axis(const std::string& name, float value) {
   if (!std::isfinite(value)) throw std::runtime_error(fmt::format("the player's {} axis came out as {}", name, value));
+  if (keyboard_) return keyboard_->axis(name, value);
   InputAction a = action(InputAction::Kind::Axis, name);
   a.value = value;
   game_.inject(a);
@@ -75,6 +88,7 @@ void Driver::pointer(const std::string& phase, platform::Vec2 at) {
     throw std::invalid_argument("pointer phase '" + phase + "': expected down, drag or up");
   if (!std::isfinite(at.x) || !std::isfinite(at.y))
     throw std::runtime_error(fmt::format("the player's pointer {} came out at ({}, {})", phase, at.x, at.y));
+  if (keyboard_) return keyboard_->pointer(phase, at);
   InputAction a = action(InputAction::Kind::Pointer, phase);
   a.x = at.x;
   a.y = at.y;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,12 +10,16 @@
 
 namespace app::autoplayer {
 
+class KeyboardHands;
+
 // The game as the built-in player meets it: the clock it plays by, the input a person has (taps,
 // keys, virtual axes and keys, the pointer) and what a person can see. Input goes through the
-// runner at the start of the next frame and is traced as an input script's would be.
+// runner at the start of the next frame and is traced as an input script's would be. With
+// `keyboard`, the taps, virtual keys, axes and pointer become bound keys (see KeyboardHands).
 class Driver {
 public:
-  Driver(const RunOptions& options, std::ostream& traceOut);
+  Driver(const RunOptions& options, std::ostream& traceOut, bool keyboard = false);
+  ~Driver();
 
   // The clock: the game's own real time, frames / fps.
   double now();
@@ -49,6 +54,7 @@ public:
 
 private:
   HeadlessGame game_;
+  std::unique_ptr<KeyboardHands> keyboard_;
 };
 
 }  // namespace app::autoplayer

@@ -13,6 +13,9 @@ namespace platform {
 
 namespace {
 
+// A button more than 45 degrees off the direction counts only when none lies within them.
+constexpr float kOutsideCone = 1e6f;
+
 Vec2 centreOf(const GameObject& o) { return o.getComponent<RectTransform>()->screenRect().center(); }
 
 Vec2 unit(FocusDirection d) {
@@ -75,7 +78,8 @@ void Focus::move(FocusDirection direction) {
     float along = glm::dot(offset, way);
     if (o == from || along <= 0) continue;
     float across = std::abs(offset.x * way.y - offset.y * way.x);
-    if (float score = along + 2 * across; score < bestScore) {
+    float score = along + 2 * across + (across > along ? kOutsideCone : 0);
+    if (score < bestScore) {
       best = o;
       bestScore = score;
     }

@@ -24,9 +24,9 @@ public:
   // The focused button's object; null when no button can be clicked.
   GameObject* focused() const;
   std::optional<Rect> focusedRect() const;
-  // Moves the focus to the nearest button whose centre lies that way from the focused one's,
-  // nearness counting a step across the direction twice as far as a step along it. Stays put when
-  // there is none.
+  // Moves the focus to the nearest button whose centre lies that way from the focused one's: within
+  // 45 degrees of the direction if any does, else anywhere on that side; nearness counts a step
+  // across the direction twice as far as a step along it. Stays put when there is none.
   void move(FocusDirection direction);
   // Presses and releases the focused button as a finger would; the release clicks it.
   void pressDown();
