@@ -14,7 +14,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kDirections{"Up", "Down", "Left", "Right"};
+// In the order a hint names them, as W A S D lie on a keyboard.
+constexpr std::array<std::string_view, 4> kDirections{"Up", "Left", "Down", "Right"};
 constexpr std::array<std::string_view, 16> kPadButtons{
     "A",     "B",         "X",          "Y",      "LeftShoulder", "RightShoulder", "LeftTrigger", "RightTrigger",
     "Back",  "Start",     "LeftStick",  "RightStick", "DPadUp",   "DPadDown",      "DPadLeft",    "DPadRight"};
@@ -50,12 +51,16 @@ KeyBinding KeyBindings::parse(std::string_view control, std::string_view value) 
   const std::size_t bar = value.find('|');
   if (bar == std::string_view::npos || value.find('|', bar + 1) != std::string_view::npos)
     fail("expected \"<keys>|<pad button>\"");
-  KeyBinding b{std::string(control), {}, std::string(value.substr(bar + 1))};
+  KeyBinding b{std::string(control), {}, {}};
   std::istringstream keys{std::string(value.substr(0, bar))};
   for (std::string key; keys >> key;) {
     if (!isKey(key)) fail(fmt::format("unknown key \"{}\"", key));
     b.keys.push_back(key);
   }
+  std::istringstream pad{std::string(value.substr(bar + 1))};
+  std::string extra;
+  pad >> b.padButton >> extra;
+  if (!extra.empty()) fail("more than one pad button");
   if (!b.padButton.empty() && !isPadButton(b.padButton)) fail(fmt::format("unknown pad button \"{}\"", b.padButton));
   if (b.keys.empty() && b.padButton.empty()) fail("neither a key nor a pad button");
   return b;

@@ -29,10 +29,11 @@ struct Play {
   int unlocked = 0;
 };
 
-// One whole game from a fresh profile, as `schoolyard autoplay` plays it.
-Play playWholeGame(std::uint32_t seed) {
+// One whole game from a fresh profile, as `schoolyard autoplay` plays it (with `--keyboard`).
+Play playWholeGame(std::uint32_t seed, bool keyboard = false) {
   TempDir profile;
   app::AutoplayOptions options;
+  options.keyboard = keyboard;
   options.profile = profile.path() / "profile";
   options.assets = SCHOOLYARD_SHIPPED_ASSETS;
   options.seed = seed;
@@ -130,4 +131,20 @@ TEST_F(WholeGame, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(again.report, first->report);
   ASSERT_EQ(again.trace.size(), first->trace.size());
   for (std::size_t i = 0; i < again.trace.size(); ++i) ASSERT_EQ(again.trace[i], first->trace[i]) << "line " << i;
+}
+
+// The whole game on the keyboard alone: bound keys and focus keys, never the pointer or a tap.
+TEST(WholeGameOnTheKeyboard, WinsEveryLevelWithKeysAlone) {
+  Play play = playWholeGame(1, true);
+  EXPECT_EQ(play.code, 0) << play.report;
+  EXPECT_NE(play.report.find("autoplay: 10 of 10 levels won"), std::string::npos) << play.report;
+  int keys = 0;
+  for (auto& line : play.trace) {
+    const std::string e = TraceLog::event(line);
+    if (e.rfind("input ", 0) != 0) continue;
+    EXPECT_TRUE(e.rfind("input key ", 0) == 0 || e.rfind("input vkey ", 0) == 0) << line;
+    ++keys;
+  }
+  EXPECT_GT(keys, 0);
+  EXPECT_GT(countOf(play.trace, "input key Enter press"), 0) << "menus and dialogs go through the focus";
 }
