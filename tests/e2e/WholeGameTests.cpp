@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Runner.h"
 #include "app/autoplay/Autoplay.h"
 #include "platform/store/PrefsStore.h"
 #include "support/TempDir.h"
@@ -147,4 +148,34 @@ TEST(WholeGameOnTheKeyboard, WinsEveryLevelWithKeysAlone) {
   }
   EXPECT_GT(keys, 0);
   EXPECT_GT(countOf(play.trace, "input key Enter press"), 0) << "menus and dialogs go through the focus";
+
+  // Its input lines, as an input script, replay the same game.
+  TempDir replay;
+  std::ofstream script(replay.path() / "input.jsonl");
+  constexpr double kFps = 60;
+  std::int64_t lastFrame = 0;
+  for (auto& line : play.trace) {
+    std::istringstream fields(line);
+    std::string scaled, real, kind, what, name, action;
+    fields >> lastFrame >> scaled >> real >> kind;
+    if (kind != "input") continue;
+    fields >> what >> name >> action;
+    script << nlohmann::json{{"at", static_cast<double>(lastFrame) / kFps - 1e-6}, {what, name}, {"action", action}}.dump()
+           << '\n';
+  }
+  script.close();
+  app::RunOptions run;
+  run.profile = replay.path() / "profile";
+  run.assets = SCHOOLYARD_SHIPPED_ASSETS;
+  run.input = replay.path() / "input.jsonl";
+  run.trace = "-";
+  std::ostringstream out;
+  app::HeadlessGame game(run, out);
+  game.run(static_cast<double>(lastFrame + 1) / kFps);
+  std::istringstream replayed(out.str());
+  for (const std::string& expected : play.trace) {
+    std::string line;
+    ASSERT_TRUE(std::getline(replayed, line)) << "the replay ended before " << expected;
+    ASSERT_EQ(line, expected);
+  }
 }
