@@ -66,11 +66,13 @@ InputAction readAction(const Json& j, const LineReader& r) {
   } else if (kind == "key" || kind == "vkey" || kind == "pad") {
     r.allowOnly({"at", kind.c_str(), "action"});
     using platform::KeyBindings;
-    a.kind = kind == "key" ? InputAction::Kind::Key : kind == "vkey" ? InputAction::Kind::VirtualKey : InputAction::Kind::Pad;
+    using K = InputAction::Kind;
+    a.kind = kind == "key" ? K::Key : kind == "vkey" ? K::VirtualKey : K::Pad;
     a.target = r.string(kind.c_str());
-    if (kind == "key" && !KeyBindings::isKey(a.target)) r.fail(fmt::format("unknown key \"{}\"", a.target));
-    if (kind == "vkey" && !KeyBindings::isControl(a.target)) r.fail(fmt::format("unknown virtual key or control \"{}\"", a.target));
-    if (kind == "pad" && !KeyBindings::isPadButton(a.target)) r.fail(fmt::format("unknown pad button \"{}\"", a.target));
+    const std::string& name = a.target;
+    if (kind == "key" && !KeyBindings::isKey(name)) r.fail(fmt::format("unknown key \"{}\"", name));
+    if (kind == "vkey" && !KeyBindings::isControl(name)) r.fail(fmt::format("unknown virtual key or control \"{}\"", name));
+    if (kind == "pad" && !KeyBindings::isPadButton(name)) r.fail(fmt::format("unknown pad button \"{}\"", name));
     a.press = r.pressOrRelease();
   } else if (kind == "axis") {
     r.allowOnly({"at", "axis", "value"});

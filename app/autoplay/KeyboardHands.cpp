@@ -21,7 +21,9 @@ using platform::Vec2;
 // More arrow presses than any screen's buttons need to reach one from another.
 constexpr int kMostFocusSteps = 24;
 
-Vec2 centreOf(const platform::GameObject& o) { return o.getComponent<platform::RectTransform>()->screenRect().center(); }
+Vec2 centreOf(const platform::GameObject& o) {
+  return o.getComponent<platform::RectTransform>()->screenRect().center();
+}
 
 // A thumb taps a key for whole spans of this many frames: a physics step may take two frames, so a
 // key held for one frame at a time could be missed or seen every time.

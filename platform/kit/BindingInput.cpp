@@ -59,6 +59,8 @@ BindingInput::Route BindingInput::routeFor(Source source, std::string_view name)
   const bool select = source == Source::Key ? name == "Enter" : name == "A";
   const bool move = source == Source::Key ? isArrow(name) : isDPad(name);
   auto bound = source == Source::Key ? bindings_.boundToKey(name) : bindings_.boundToPad(name);
+  auto controlShown = [this](const KeyBinding* b) { return shownControl(b->control) != nullptr; };
+  if (std::any_of(bound.begin(), bound.end(), controlShown)) return Route::Bindings;
   if ((select || move) && arrowsMoveFocus()) return Route::Focus;
   if (!bound.empty()) return Route::Bindings;
   return select ? Route::Focus : Route::Plain;
@@ -66,7 +68,8 @@ BindingInput::Route BindingInput::routeFor(Source source, std::string_view name)
 
 void BindingInput::physical(Source source, std::string_view name, bool down) {
   const bool known = source == Source::Key ? KeyBindings::isKey(name) : KeyBindings::isPadButton(name);
-  if (!known) throw std::invalid_argument(fmt::format("unknown {} \"{}\"", source == Source::Key ? "key" : "pad button", name));
+  if (!known)
+    throw std::invalid_argument(fmt::format("unknown {} \"{}\"", source == Source::Key ? "key" : "pad button", name));
   const std::string id = (source == Source::Pad ? "Pad" : "") + std::string(name);
   auto held = held_.find(id);
   if (down == (held != held_.end())) return;
@@ -136,7 +139,8 @@ void BindingInput::movePadStick(Vec2 deflection) {
 // control, else the virtual axes.
 void BindingInput::driveStick() {
   auto held = [this](const char* d) { return holds_[d] > 0 ? 1.0f : 0.0f; };
-  const Vec2 v = glm::clamp(padStick_ + Vec2(held("Right") - held("Left"), held("Up") - held("Down")), Vec2(-1, -1), Vec2(1, 1));
+  const Vec2 keys{held("Right") - held("Left"), held("Up") - held("Down")};
+  const Vec2 v = glm::clamp(padStick_ + keys, Vec2(-1, -1), Vec2(1, 1));
   Ui& ui = world_.get<Ui>();
   BoundControl* stick = shownControl(KeyBindings::kStick);
   GameObject* target = stick && !stick->gameObject().getComponent<TouchStick>() ? &stick->gameObject() : nullptr;

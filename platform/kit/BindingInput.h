@@ -27,7 +27,8 @@ class World;
 //
 // Focus: while no stick control is shown (within a finger's reach), the arrows and the D-pad move
 // the focus and Enter and the pad's A press the focused button; while one is, the arrows drive
-// the stick and only Enter still presses the focused button. Keys that do neither are traced as
+// the stick and only Enter still presses the focused button. A key or button whose bound
+// on-screen control is shown presses that control either way (the pad's A on a swim button). Keys that do neither are traced as
 // "input key <name> ..." ("input pad <name> ..." for pad buttons) and, when they are keys of
 // Input, pressed there.
 class BindingInput : public Subsystem {

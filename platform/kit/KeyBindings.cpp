@@ -39,7 +39,9 @@ bool KeyBindings::isControl(std::string_view name) {
   return Input::isKeyName(name) || isDirection(name) || name == "Back";
 }
 
-bool KeyBindings::isKey(std::string_view name) { return Input::isKeyName(name) || isDirection(name) || name == "Enter"; }
+bool KeyBindings::isKey(std::string_view name) {
+  return Input::isKeyName(name) || isDirection(name) || name == "Enter";
+}
 
 bool KeyBindings::isPadButton(std::string_view name) { return among(kPadButtons, name); }
 

@@ -90,7 +90,8 @@ bool Ui::reaches(GameObject& target) const {
 }
 
 bool Ui::pressable(GameObject& target) const {
-  GameObject* top = tapRefusal(target).empty() ? receiverAt(target.getComponent<RectTransform>()->screenRect().center()) : nullptr;
+  if (!tapRefusal(target).empty()) return false;
+  GameObject* top = receiverAt(target.getComponent<RectTransform>()->screenRect().center());
   return top && controlOf(*top) == &target;
 }
 

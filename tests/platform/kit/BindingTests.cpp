@@ -228,6 +228,12 @@ TEST_F(Bindings, ArrowsMoveTheFocusOnlyWhileNoStickIsShown) {
   EXPECT_THAT(clicks, ElementsAre("jump"));
   EXPECT_THAT(trace.events(), ElementsAre("input key Right press", "input key Right release", "input key Enter press",
                                           "input key Enter release"));
+  keys.pressKey("Left");
+  keys.pressPad("A");
+  keys.releasePad("A");
+  EXPECT_THAT(clicks, ElementsAre("jump", "jump")) << "the pad's A presses its shown control, not the focused button";
+  EXPECT_EQ(focus.focused(), &ok);
+  keys.releaseKey("Left");
 
   GameObject& stick = area("Stick", {100, 100}, {200, 200});
   stick.addComponent<TouchStick>();
@@ -236,7 +242,7 @@ TEST_F(Bindings, ArrowsMoveTheFocusOnlyWhileNoStickIsShown) {
   EXPECT_FALSE(keys.arrowsMoveFocus());
   keys.pressKey("Left");
   EXPECT_EQ(input.axis("Horizontal"), -1) << "with a stick shown the arrows drive it";
-  EXPECT_EQ(focus.focused(), &jumpObject);
+  EXPECT_EQ(focus.focused(), &ok);
   keys.releaseKey("Left");
 }
 
