@@ -1,5 +1,6 @@
 #include "platform/kit/BoundControl.h"
 
+#include "platform/core/Fault.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/kit/BindingInput.h"
@@ -17,6 +18,8 @@ constexpr int kHintFontSize = 12;
 }  // namespace
 
 void BoundControl::onStart() {
+  if (binding != KeyBindings::kStick && !KeyBindings::isControl(binding))
+    throw Fault("binding", "\"" + binding + "\" is no control of the binding table");
   const BindingInput* bindings = world().find<BindingInput>();
   if (!bindings) return;
   GameObject& hint = world().createObject("KeyHint", &gameObject());

@@ -10,7 +10,7 @@ namespace platform {
 // binding's key presses it as a finger would (its TouchButton then holds its virtual key, its
 // Button clicks on release). `binding` names a control of the binding table, or "Stick" for a
 // stick that the four directions drive. On start it adds a child "KeyHint" whose Text shows the
-// keys and pad button that press it.
+// keys and pad button that press it; a binding that names no control is a fault there.
 class BoundControl : public Component {
 public:
   std::string binding;

@@ -261,6 +261,11 @@ TEST_F(Bindings, ABoundControlShowsItsKeysInAChildHint) {
   ASSERT_NE(hint->getComponent<Text>(), nullptr);
   EXPECT_EQ(hint->getComponent<Text>()->text(), "J | A");
   EXPECT_EQ(keys.bindings().hint("Stick"), "Up/Left/Down/Right | left stick");
+
+  area("Typo", {100, 500}, {100, 100}).addComponent<BoundControl>().binding = "Jump";
+  world.frame();
+  EXPECT_TRUE(trace.has("fault Canvas/Typo BoundControl binding: \"Jump\" is no control of the binding table"))
+      << testing::PrintToString(trace.events());
 }
 
 }  // namespace
