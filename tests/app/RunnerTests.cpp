@@ -146,6 +146,24 @@ TEST_F(Runner, KeysAndPadButtonsGoThroughTheBindingsAndTheFocus) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"Play"})) << "Enter pressed the one button a tap could click";
 }
 
+TEST_F(Runner, TheProfilesStoredBindingsOverrideTheSettings) {
+  options.presets = {{"bind.Space", "string", "K|B"}, {"bind.F", "string", "F|Triangle"}, {"bind.X", "int", "3"}};
+  auto lines = run("{\"at\":0.1,\"key\":\"K\",\"action\":\"press\"}\n"
+                   "{\"at\":0.1,\"key\":\"Space\",\"action\":\"press\"}\n"
+                   "{\"at\":0.1,\"key\":\"F\",\"action\":\"press\"}\n",
+                   0.5);
+  EXPECT_TRUE(has(lines, "input vkey Space press")) << "K presses Space now";
+  EXPECT_TRUE(has(lines, "input key Space press")) << "the Space key is bound to nothing";
+  EXPECT_TRUE(has(lines, "input vkey F press")) << "a bad stored binding keeps the default";
+  auto error = std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.rfind("error ", 0) == 0; });
+  ASSERT_NE(error, lines.end());
+  EXPECT_NE(error->find("bind.F"), std::string::npos) << *error;
+  EXPECT_NE(error->find("unknown pad button \"Triangle\""), std::string::npos) << *error;
+  EXPECT_TRUE(has(lines, "error stored binding bind.X is not a string; keeping the default"));
+  auto store = platform::PrefsStore::open(profile.path(), [](const std::string& e) { ADD_FAILURE() << e; });
+  EXPECT_EQ(store->getString("bind.F"), "F|Triangle") << "what is stored stays";
+}
+
 TEST_F(Runner, PresetsAreStoredUntracedAndLastAcrossRuns) {
   options.presets = {app::parsePreset("SelectedLevel=int:42"), app::parsePreset("Vol=float:0.5")};
   auto first = run("", 0.1);
