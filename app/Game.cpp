@@ -17,10 +17,13 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
+#include "platform/kit/BindingInput.h"
+#include "platform/kit/KeyBindings.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/UiTypes.h"
 
@@ -99,10 +102,27 @@ void provideStore(World& world, const GameOptions& o) {
       [&world](const std::string& key) { world.trace().emit("prefs delete", key); });
 }
 
+// The keyboard and gamepad bindings of the settings, each overridden by the profile's stored
+// string of the same key.
+platform::KeyBindings readBindings(World& world) {
+  const auto& store = world.get<platform::PrefsStore>();
+  auto stored = [&store, &world](const std::string& key) -> std::optional<std::string> {
+    std::optional<platform::PrefsStore::Type> type = store.typeOf(key);
+    if (!type) return std::nullopt;
+    if (*type == platform::PrefsStore::Type::String) return store.getString(key);
+    world.log().error(fmt::format("stored binding {} is not a string; keeping the default", key));
+    return std::nullopt;
+  };
+  return platform::KeyBindings::load(world.get<platform::Settings>(), stored,
+                                     [&world](const std::string& e) { world.log().error(e); });
+}
+
 // Input, UI, sound, physics and animation: the subsystems, in the order their phases run.
 void provideEngine(World& world, Backends& backends) {
   world.provide(std::make_unique<platform::Input>());
   auto& ui = world.provide(std::make_unique<platform::Ui>(world));
+  world.provide(std::make_unique<platform::Focus>(world));
+  world.provide(std::make_unique<platform::BindingInput>(world, readBindings(world)));
   const auto& device = world.get<platform::Device>();
   ui.setScreenSize(device.screenWidth(), device.screenHeight());
   world.provide(std::make_unique<platform::Audio>(world, backends.audioOutput(world)));

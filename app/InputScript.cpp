@@ -10,6 +10,7 @@
 #include "platform/core/Registry.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
+#include "platform/kit/KeyBindings.h"
 #include "platform/services/HeadlessAdNetworks.h"
 
 namespace app {
@@ -68,7 +69,7 @@ InputAction readAction(const Json& j, const LineReader& r) {
   InputAction a;
   if (!j.contains("at") || !j["at"].is_number() || j["at"].get<double>() < 0) r.fail("\"at\" must be a number of seconds >= 0");
   a.at = j["at"].get<double>();
-  const char* kinds[] = {"tap", "key", "axis", "vkey", "pointer", "device", "ads", "call", "activate", "set"};
+  const char* kinds[] = {"tap", "key", "axis", "vkey", "pad", "pointer", "device", "ads", "call", "activate", "set"};
   std::vector<std::string> present;
   for (const char* k : kinds)
     if (j.contains(k)) present.push_back(k);
@@ -84,11 +85,16 @@ InputAction readAction(const Json& j, const LineReader& r) {
     r.allowOnly({"at", "tap"});
     a.kind = InputAction::Kind::Tap;
     a.target = r.string("tap");
-  } else if (kind == "key" || kind == "vkey") {
-    r.allowOnly({"at", "key", "vkey", "action"});
-    a.kind = kind == "key" ? InputAction::Kind::Key : InputAction::Kind::VirtualKey;
+  } else if (kind == "key" || kind == "vkey" || kind == "pad") {
+    r.allowOnly({"at", kind.c_str(), "action"});
+    using platform::KeyBindings;
+    using K = InputAction::Kind;
+    a.kind = kind == "key" ? K::Key : kind == "vkey" ? K::VirtualKey : K::Pad;
     a.target = r.string(kind.c_str());
-    if (!platform::Input::isKeyName(a.target)) r.fail(fmt::format("unknown key \"{}\"", a.target));
+    const std::string& name = a.target;
+    if (kind == "key" && !KeyBindings::isKey(name)) r.fail(fmt::format("unknown key \"{}\"", name));
+    if (kind == "vkey" && !KeyBindings::isControl(name)) r.fail(fmt::format("unknown virtual key or control \"{}\"", name));
+    if (kind == "pad" && !KeyBindings::isPadButton(name)) r.fail(fmt::format("unknown pad button \"{}\"", name));
     a.press = r.pressOrRelease();
   } else if (kind == "axis") {
     r.allowOnly({"at", "axis", "value"});

@@ -10,12 +10,12 @@ namespace app {
 
 // One line of an input file: at a real time, one action.
 struct InputAction {
-  enum class Kind { Tap, Key, Axis, VirtualKey, Pointer, Device, Ads, Call, Activate, Set };
+  enum class Kind { Tap, Key, Axis, VirtualKey, Pad, Pointer, Device, Ads, Call, Activate, Set };
   int line = 0;
   double at = 0;
   Kind kind = Kind::Tap;
-  std::string target;  // tap / call / activate / set: object path; key / vkey / axis: name; pointer: down|drag|up
-  bool press = true;   // key / vkey; activate: the active flag
+  std::string target;  // tap / call / activate / set: object path; key / vkey / pad / axis: name; pointer: down|drag|up
+  bool press = true;   // key / vkey / pad; activate: the active flag
   float value = 0;     // axis
   float x = 0, y = 0;  // pointer
   std::string component, method;  // call; set: the component type

@@ -10,6 +10,7 @@
 #include "platform/core/Registry.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
+#include "platform/kit/BindingInput.h"
 #include "platform/services/HeadlessAdNetworks.h"
 #include "platform/ui/Ui.h"
 
@@ -97,6 +98,7 @@ void HeadlessGame::refuse(const std::string& path, const std::string& reason) {
 void HeadlessGame::apply(const InputAction& a) {
   auto& input = world_.get<platform::Input>();
   auto& ui = world_.get<platform::Ui>();
+  auto& bindings = world_.get<platform::BindingInput>();
   auto& trace = world_.trace();
   using K = InputAction::Kind;
   switch (a.kind) {
@@ -110,12 +112,13 @@ void HeadlessGame::apply(const InputAction& a) {
       break;
     }
     case K::Key:
-      trace.emit("input", fmt::format("key {} {}", a.target, a.press ? "press" : "release"));
-      a.press ? input.press(a.target) : input.release(a.target);
+      a.press ? bindings.pressKey(a.target) : bindings.releaseKey(a.target);
+      break;
+    case K::Pad:
+      a.press ? bindings.pressPad(a.target) : bindings.releasePad(a.target);
       break;
     case K::VirtualKey:
-      trace.emit("input", fmt::format("vkey {} {}", a.target, a.press ? "press" : "release"));
-      a.press ? input.pressVirtual(a.target) : input.releaseVirtual(a.target);
+      bindings.pressControl(a.target, a.press);
       break;
     case K::Axis:
       trace.emit("input", fmt::format("axis {} {}", a.target, platform::formatNumber(a.value)));

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   run->add_option("--seconds", options.seconds, "Real seconds to run, 0 to 1000000")->check(within(0, kMaxSeconds));
   run->add_option("--input", input,
                   "Input file: one JSON object a line with \"at\" (real seconds) and one action: tap, key, axis, "
-                  "vkey, pointer, device, ads, call, activate or set")
+                  "vkey, pad, pointer, device, ads, call, activate or set")
       ->check(readableFile());
   run->add_option("--trace", trace, "Write the trace to FILE ('-' for standard output)");
   run->add_flag("--trace-ui", options.traceUi, "Also trace text changes and active flags");
@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
   autoplayCmd->add_option("--last", play.lastLevel, "Level index to stop after (0..9)");
   bool playQuiet = false;
   autoplayCmd->add_flag("--quiet", playQuiet, "Do not copy the trace's error and fault lines to standard error");
+  autoplayCmd->add_flag("--keyboard", play.keyboard,
+                        "Play with the bound keys alone: menus through the focus and Enter, levels through their keys");
 
   std::string checkDir;
   CLI::App* checkCmd = cli.add_subcommand("check", "Verify the scene and level files against what the code expects.");

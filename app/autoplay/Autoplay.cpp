@@ -52,7 +52,7 @@ int playWith(const std::filesystem::path& profile, const AutoplayOptions& o, std
     if (!file) throw std::runtime_error("cannot write the trace file " + *o.trace);
     trace = &file;
   }
-  Driver driver(run, *trace);
+  Driver driver(run, *trace, o.keyboard);
   autoplayer::RunResult result;
   try {
     autoplayer::MenuPlayer(driver).play(o.firstLevel);

@@ -22,6 +22,8 @@ struct AutoplayOptions {
   int lastLevel = 9;
   // Every error and fault line of the trace also goes to standard error.
   bool echoErrors = false;
+  // Play with bound keys only, through the keyboard bindings and the focus: no pointer, no taps.
+  bool keyboard = false;
 };
 
 // Plays the game from the profile's state through a person's input only; writes one line a level

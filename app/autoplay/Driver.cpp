@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/autoplay/KeyboardHands.h"
 #include "game/shell/SavedProgress.h"
 #include "platform/core/Format.h"
 #include "platform/kit/TouchButton.h"
@@ -32,11 +33,18 @@ InputAction press(InputAction::Kind kind, const std::string& name, bool down) {
 
 }  // namespace
 
-Driver::Driver(const RunOptions& options, std::ostream& traceOut) : game_(options, traceOut) {}
+Driver::Driver(const RunOptions& options, std::ostream& traceOut, bool keyboard) : game_(options, traceOut) {
+  if (keyboard) keyboard_ = std::make_unique<KeyboardHands>(*this, game_.world());
+}
+
+Driver::~Driver() = default;
 
 double Driver::now() { return game_.world().time().realtime(); }
 
-void Driver::frame() { game_.frame(); }
+void Driver::frame() {
+  if (keyboard_) keyboard_->beforeFrame();
+  game_.frame();
+}
 
 bool Driver::runUntil(const std::function<bool()>& done, double limit) {
   const auto frames = static_cast<long>(std::ceil(limit * game_.world().time().fps()));
@@ -53,6 +61,7 @@ void Driver::runFor(double seconds) {
 
 void Driver::tap(const std::string& path) {
   held_.reset();
+  if (keyboard_) return keyboard_->tap(path);
   game_.inject(action(InputAction::Kind::Tap, path));
 }
 
@@ -67,8 +76,10 @@ void Driver::key(const std::string& name, bool down) { game_.inject(press(InputA
 
 void Driver::holdButton(const std::string& path, bool down) {
   if (!shown(path)) return;
-  if (const auto* button = game_.world().findPath(path)->getComponent<platform::TouchButton>())
+  if (const auto* button = game_.world().findPath(path)->getComponent<platform::TouchButton>()) {
+    if (keyboard_) return keyboard_->virtualKey(button->key, down);
     game_.inject(press(InputAction::Kind::VirtualKey, button->key, down));
+  }
 }
 
 void Driver::pointer(const std::string& phase, platform::Vec2 at) {
@@ -77,6 +88,7 @@ void Driver::pointer(const std::string& phase, platform::Vec2 at) {
   if (!std::isfinite(at.x) || !std::isfinite(at.y))
     throw std::runtime_error(fmt::format("the player's pointer {} came out at ({}, {})", phase, at.x, at.y));
   held_.reset();
+  if (keyboard_) return keyboard_->pointer(phase, at);
   InputAction a = action(InputAction::Kind::Pointer, phase);
   a.x = at.x;
   a.y = at.y;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,13 +14,17 @@ class TouchStick;
 
 namespace app::autoplayer {
 
+class KeyboardHands;
+
 // The game as the built-in player meets it: the clock it plays by, the input a person has (taps,
 // keys, the pointer, and the shown on-screen sticks and touch buttons) and what a person can see.
 // Input goes through the runner at the start of the next frame and is traced as an input script's
-// would be.
+// would be. With `keyboard`, the taps, touch buttons, sticks and pointer become bound keys (see
+// KeyboardHands).
 class Driver {
 public:
-  Driver(const RunOptions& options, std::ostream& traceOut);
+  Driver(const RunOptions& options, std::ostream& traceOut, bool keyboard = false);
+  ~Driver();
 
   // The clock: the game's own real time, frames / fps.
   double now();
@@ -68,6 +73,7 @@ private:
 
   HeadlessGame game_;
   std::optional<Hold> held_;
+  std::unique_ptr<KeyboardHands> keyboard_;
 };
 
 }  // namespace app::autoplayer

@@ -34,4 +34,11 @@ void Settings::require(std::span<const std::string_view> keys) const {
   if (!missing.empty()) throw std::runtime_error(fmt::format("settings {}: missing {}", file_.string(), missing));
 }
 
+std::vector<std::string> Settings::keysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+    keys.push_back(it->first);
+  return keys;
+}
+
 }  // namespace platform

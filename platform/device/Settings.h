@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,8 @@ public:
   const std::string& get(std::string_view key) const;
   // A std::runtime_error naming the file and every key of `keys` it lacks.
   void require(std::span<const std::string_view> keys) const;
+  // The keys that start with `prefix`, in key order.
+  std::vector<std::string> keysStartingWith(std::string_view prefix) const;
 
 private:
   std::filesystem::path file_;

@@ -1,5 +1,6 @@
 #include "platform/kit/KitTypes.h"
 
+#include "platform/kit/BoundControl.h"
 #include "platform/kit/Cutscene.h"
 #include "platform/kit/FightInput.h"
 #include "platform/kit/FighterAi.h"
@@ -26,6 +27,7 @@ void registerKitTypes(Registry& registry) {
   registry.add<Cutscene>("Cutscene");
   registry.add<TouchButton>("TouchButton");
   registry.add<TouchStick>("TouchStick");
+  registry.add<BoundControl>("BoundControl");
 }
 
 }  // namespace platform

@@ -75,6 +75,41 @@ GameObject* Ui::receiverAt(Vec2 point) const {
   return best.object;
 }
 
+bool Ui::reaches(GameObject& target) const {
+  const auto* rect = target.getComponent<RectTransform>();
+  if (!target.activeInHierarchy() || !rect) return false;
+  Rect r = rect->screenRect();
+  Rect screen{0, 0, static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+  if (r.width <= 0 || r.height <= 0 || !screen.contains(r.center())) return false;
+  GameObject* top = receiverAt(r.center());
+  if (!top) return false;
+  if (controlOf(*top) == &target) return true;
+  for (GameObject* o = top; o; o = o->parent())
+    if (o == &target) return true;
+  return false;
+}
+
+bool Ui::pressable(GameObject& target) const {
+  if (!tapRefusal(target).empty()) return false;
+  GameObject* top = receiverAt(target.getComponent<RectTransform>()->screenRect().center());
+  return top && controlOf(*top) == &target;
+}
+
+void Ui::fingerDown(GameObject& control, Vec2 at) {
+  deliver(control, "onPointerDown", &Component::onPointerDown, {at, {0, 0}});
+}
+
+void Ui::fingerDrag(GameObject& control, Vec2 at, Vec2 delta) {
+  deliver(control, "onPointerDrag", &Component::onPointerDrag, {at, delta});
+}
+
+void Ui::fingerUp(GameObject& control, Vec2 at) {
+  deliver(control, "onPointerUp", &Component::onPointerUp, {at, {0, 0}});
+  GameObject* owner = controlOf(control);
+  Button* button = owner ? owner->getComponent<Button>() : nullptr;
+  if (button && button->clickable()) world_.guard(*button, "onClick", [button] { button->onClick.invoke(); });
+}
+
 void Ui::deliver(GameObject& receiver, const char* step, PointerHook hook, const PointerEvent& event) {
   auto send = [&](Component& c) { (c.*hook)(event); };
   world_.notify(receiver, step, send);

@@ -70,6 +70,19 @@ public:
 
   // The top-most receiver at `point`, or null.
   GameObject* receiverAt(Vec2 point) const;
+  // Whether a finger at the centre of `target`'s rectangle reaches it: the target is active, its
+  // rectangle's centre is on the screen, and the top-most receiver there is the target, lies inside
+  // it, or leads to it as its Button or Slider.
+  bool reaches(GameObject& target) const;
+  // Whether `target` is a button a tap at its centre would click: clickable, reached, not covered.
+  bool pressable(GameObject& target) const;
+
+  // A finger on `control` at `at`, for key bindings and keyboard focus: the press, drags and
+  // release go to it (and to the object with the Button or Slider it leads to) as a finger's would,
+  // leaving Input's pointer alone. The release clicks that Button when it is clickable.
+  void fingerDown(GameObject& control, Vec2 at);
+  void fingerDrag(GameObject& control, Vec2 at, Vec2 delta);
+  void fingerUp(GameObject& control, Vec2 at);
 
   // An immediate label, for a component's onGuiPass. The frame's labels stay until the next frame
   // begins.

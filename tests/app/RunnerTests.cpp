@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"BadKeyAction", "{\"at\":1,\"key\":\"Escape\",\"action\":\"hold\"}", "\"action\" must be \"press\" or \"release\""},
         ScriptCase{"NoTime", "{\"tap\":\"A\"}", "line 1: \"at\" must be a number"},
         ScriptCase{"TwoActions", "{\"at\":1,\"tap\":\"A\",\"key\":\"Space\",\"action\":\"press\"}", "exactly one action"},
+        ScriptCase{"UnknownPadButton", "{\"at\":1,\"pad\":\"Triangle\",\"action\":\"press\"}", "unknown pad button \"Triangle\""},
+        ScriptCase{"UnknownControl", "{\"at\":1,\"vkey\":\"Jump\",\"action\":\"press\"}", "unknown virtual key or control \"Jump\""},
         ScriptCase{"UnknownAxis", "{\"at\":1,\"axis\":\"Sideways\",\"value\":1}", "unknown axis \"Sideways\""},
         ScriptCase{"BadPointer", "{\"at\":1,\"pointer\":\"hover\",\"x\":1,\"y\":2}", "\"pointer\" must be"},
         ScriptCase{"UnknownDeviceFact", "{\"at\":1,\"device\":{\"battery\":3}}", "line 1: "},
@@ -132,7 +134,42 @@ TEST_F(Runner, ActionsApplyAtTheStartOfTheFirstFrameAtOrAfterTheirTime) {
   std::ostringstream out;
   app::HeadlessGame game(options, out);
   game.run(1);
-  EXPECT_NE(out.str().find("\n31 0.517 0.517 input key Escape press\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\n31 0.517 0.517 input vkey Back press\n"), std::string::npos) << out.str();
+}
+
+TEST_F(Runner, KeysAndPadButtonsGoThroughTheBindingsAndTheFocus) {
+  // The shipped bindings: Space|A, Escape|Start for Back; K is bound to nothing.
+  auto lines = run("{\"at\":0.1,\"key\":\"Space\",\"action\":\"press\"}\n"
+                   "{\"at\":0.2,\"vkey\":\"Space\",\"action\":\"release\"}\n"
+                   "{\"at\":0.3,\"pad\":\"Start\",\"action\":\"press\"}\n"
+                   "{\"at\":0.4,\"key\":\"K\",\"action\":\"press\"}\n"
+                   "{\"at\":0.5,\"key\":\"Enter\",\"action\":\"press\"}\n"
+                   "{\"at\":0.5,\"key\":\"Enter\",\"action\":\"release\"}\n",
+                   1);
+  std::vector<std::string> inputs;
+  for (auto& l : lines)
+    if (l.rfind("input ", 0) == 0) inputs.push_back(l);
+  EXPECT_EQ(inputs, (std::vector<std::string>{"input vkey Space press", "input vkey Space release", "input vkey Back press",
+                                              "input key K press", "input key Enter press", "input key Enter release"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Play"})) << "Enter pressed the one button a tap could click";
+}
+
+TEST_F(Runner, TheProfilesStoredBindingsOverrideTheSettings) {
+  options.presets = {{"bind.Space", "string", "K|B"}, {"bind.F", "string", "F|Triangle"}, {"bind.X", "int", "3"}};
+  auto lines = run("{\"at\":0.1,\"key\":\"K\",\"action\":\"press\"}\n"
+                   "{\"at\":0.1,\"key\":\"Space\",\"action\":\"press\"}\n"
+                   "{\"at\":0.1,\"key\":\"F\",\"action\":\"press\"}\n",
+                   0.5);
+  EXPECT_TRUE(has(lines, "input vkey Space press")) << "K presses Space now";
+  EXPECT_TRUE(has(lines, "input key Space press")) << "the Space key is bound to nothing";
+  EXPECT_TRUE(has(lines, "input vkey F press")) << "a bad stored binding keeps the default";
+  auto error = std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.rfind("error ", 0) == 0; });
+  ASSERT_NE(error, lines.end());
+  EXPECT_NE(error->find("bind.F"), std::string::npos) << *error;
+  EXPECT_NE(error->find("unknown pad button \"Triangle\""), std::string::npos) << *error;
+  EXPECT_TRUE(has(lines, "error stored binding bind.X is not a string; keeping the default"));
+  auto store = platform::PrefsStore::open(profile.path(), [](const std::string& e) { ADD_FAILURE() << e; });
+  EXPECT_EQ(store->getString("bind.F"), "F|Triangle") << "what is stored stays";
 }
 
 TEST_F(Runner, PresetsAreStoredUntracedAndLastAcrossRuns) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Runner.h"
 #include "app/autoplay/Autoplay.h"
 #include "game/bicycle/mobileControls.h"
 #include "platform/kit/TouchButton.h"
@@ -62,10 +63,12 @@ const Controls& gameplayControls() {
   return controls;
 }
 
-// One whole game from a fresh profile, as `schoolyard autoplay` plays it, watching the controls.
-Play playWholeGame(std::uint32_t seed) {
+// One whole game from a fresh profile, as `schoolyard autoplay` plays it (with `--keyboard`), watching
+// the controls.
+Play playWholeGame(std::uint32_t seed, bool keyboard = false) {
   TempDir profile;
   app::AutoplayOptions options;
+  options.keyboard = keyboard;
   options.profile = profile.path() / "profile";
   options.assets = SCHOOLYARD_SHIPPED_ASSETS;
   options.seed = seed;
@@ -231,4 +234,50 @@ TEST_F(WholeGame, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(again.report, first->report);
   ASSERT_EQ(again.trace.size(), first->trace.size());
   for (std::size_t i = 0; i < again.trace.size(); ++i) ASSERT_EQ(again.trace[i], first->trace[i]) << "line " << i;
+}
+
+// The whole game on the keyboard alone: bound keys and focus keys, never the pointer or a tap.
+TEST(WholeGameOnTheKeyboard, WinsEveryLevelWithKeysAlone) {
+  Play play = playWholeGame(1, true);
+  EXPECT_EQ(play.code, 0) << play.report;
+  EXPECT_NE(play.report.find("autoplay: 10 of 10 levels won"), std::string::npos) << play.report;
+  int keys = 0;
+  for (auto& line : play.trace) {
+    const std::string e = TraceLog::event(line);
+    if (e.rfind("input ", 0) != 0) continue;
+    EXPECT_TRUE(e.rfind("input key ", 0) == 0 || e.rfind("input vkey ", 0) == 0) << line;
+    ++keys;
+  }
+  EXPECT_GT(keys, 0);
+  EXPECT_GT(countOf(play.trace, "input key Enter press"), 0) << "menus and dialogs go through the focus";
+
+  // Its input lines, as an input script, replay the same game.
+  TempDir replay;
+  std::ofstream script(replay.path() / "input.jsonl");
+  constexpr double kFps = 60;
+  std::int64_t lastFrame = 0;
+  for (auto& line : play.trace) {
+    std::istringstream fields(line);
+    std::string scaled, real, kind, what, name, action;
+    fields >> lastFrame >> scaled >> real >> kind;
+    if (kind != "input") continue;
+    fields >> what >> name >> action;
+    script << nlohmann::json{{"at", static_cast<double>(lastFrame) / kFps - 1e-6}, {what, name}, {"action", action}}.dump()
+           << '\n';
+  }
+  script.close();
+  app::RunOptions run;
+  run.profile = replay.path() / "profile";
+  run.assets = SCHOOLYARD_SHIPPED_ASSETS;
+  run.input = replay.path() / "input.jsonl";
+  run.trace = "-";
+  std::ostringstream out;
+  app::HeadlessGame game(run, out);
+  game.run(static_cast<double>(lastFrame + 1) / kFps);
+  std::istringstream replayed(out.str());
+  for (const std::string& expected : play.trace) {
+    std::string line;
+    ASSERT_TRUE(std::getline(replayed, line)) << "the replay ended before " << expected;
+    ASSERT_EQ(line, expected);
+  }
 }
