@@ -30,6 +30,31 @@ void FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(FrameLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// Counts its frames: the least work a frame hook does.
+struct Ticker : Component {
+  int ticks = 0;
+  void onFrame() override { benchmark::DoNotOptimize(++ticks); }
+  static void describe(TypeBuilder<Ticker>&) {}
+};
+
+// One frame with N components that override onFrame, on N/10 objects: the cost a component
+// should stay flat as N grows.
+void BM_FrameLoop(benchmark::State& state) {
+  Registry::global().add<Ticker>("Ticker");
+  World world;
+  const auto n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n / 10; ++i) {
+    GameObject& o = world.createObject("o" + std::to_string(i));
+    for (int k = 0; k < 10; ++k) o.addComponent<Ticker>();
+  }
+  world.frame();
+  for (auto _ : state) world.frame();
+  state.SetItemsProcessed(state.iterations() * n);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 // Building a scene file of 1,000 objects, each with a component and a reference.
 void LoadSceneFile(benchmark::State& state) {
   Registry::global().add<Idle>("Idle");

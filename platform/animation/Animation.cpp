@@ -5,30 +5,18 @@
 
 namespace platform {
 
-namespace {
-void collect(const GameObject& object, std::vector<Animator*>& out) {
-  for (Animator* a : object.getComponents<Animator>()) out.push_back(a);
-  for (const auto& child : object.children()) collect(*child, out);
-}
-}  // namespace
-
-// Destroys wait for the end of the frame, so the animators gathered first outlive the pass; one
-// disabled by an earlier animator's IK hook is skipped.
+// An animator disabled by an earlier animator's IK hook leaves the list before its turn.
 void Animation::animate() {
   const float delta = world_.time().delta();
-  for (Animator* animator : animators()) {
-    if (!animator->isActiveAndEnabled()) continue;
-    animator->advance(delta);
-    ikPass(*animator);
-  }
+  animators_.forEach([&](Animator& animator) {
+    animator.advance(delta);
+    ikPass(animator);
+  });
 }
 
-std::vector<Animator*> Animation::animators() const {
-  std::vector<Animator*> out;
-  for (const auto* roots : {&world_.roots(), &world_.keptRoots()})
-    for (const auto& root : *roots) collect(*root, out);
-  return out;
-}
+void Animation::add(Animator& animator) { animators_.insert(animator); }
+
+void Animation::remove(const Animator& animator) { animators_.erase(animator); }
 
 void Animation::ikPass(Animator& animator) {
   const int layers = animator.layerCount();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -38,6 +39,16 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::onAwake() { sync(); }
+
+void Animator::onEnabled() {
+  animation_ = world().find<Animation>();
+  if (animation_) animation_->add(*this);
+}
+
+void Animator::onDisabled() {
+  if (animation_) animation_->remove(*this);
+  animation_ = nullptr;
+}
 
 void Animator::sync() {
   if (controller_ != running_) reset();

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Animation;
+
 // Runs a controller's state machines for one object: each layer has a current state and a
 // normalized time in it, moved on every frame by the Animation service. Misuse (an unknown state,
 // parameter or layer, IK outside the IK pass) is reported as a fault of this component, and the
@@ -59,6 +61,8 @@ public:
   const LookAtTarget& lookAt() const { return lookAt_; }
 
   void onAwake() override;
+  void onEnabled() override;
+  void onDisabled() override;
 
   static void describe(TypeBuilder<Animator>& t) {
     t.field("controller", &Animator::controller_)
@@ -70,6 +74,8 @@ public:
 
 private:
   friend class Animation;
+
+  Animation* animation_ = nullptr;  // the service this animator has joined while enabled
 
   struct LayerRun {
     int state = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -15,6 +16,16 @@ class Log;
 class Collider;
 struct Collision;
 struct PointerEvent;
+
+// The per-frame hooks the frame loop keeps lists for, as bits of a type's mask. A registered type
+// has the bits of the hooks it overrides; a type the registry does not know has them all.
+enum FrameHook : std::uint8_t {
+  kPhysicsStepHook = 1,
+  kFrameHook = 2,
+  kLateFrameHook = 4,
+  kGuiPassHook = 8,
+  kAllFrameHooks = 15,
+};
 
 // Behaviour attached to a game object. The frame loop calls the hooks; all are empty by default.
 class Component : public Object {
@@ -72,6 +83,8 @@ private:
   bool started_ = false;
   bool active_ = false;  // the last activity announced through onEnabled / onDisabled
   bool destroying_ = false;
+  std::uint8_t frameHooks_ = kAllFrameHooks;
+  std::uint64_t attachedAt_ = 0;  // the world's attach count when it joined its object
 };
 
 }  // namespace platform

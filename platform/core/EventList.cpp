@@ -7,10 +7,9 @@
 
 namespace platform {
 
-void EventList::addListener(std::function<void()> fn) {
-  Listener l;
-  l.fn = std::move(fn);
-  listeners_.push_back(std::move(l));
+void EventList::addListener(Component& owner, std::function<void()> fn) {
+  world_ = &owner.world();
+  listeners_.push_back(Listener{Ref<Component>(&owner), nullptr, {}, std::move(fn)});
 }
 
 void EventList::addListener(Component& target, const MethodInfo& method, Arg arg) {
@@ -23,16 +22,18 @@ void EventList::invoke() const {
     owner_->world().trace().emit("event", fmt::format("{} {} {}", owner_->gameObject().path(), owner_->typeName(), field_));
   const std::vector<Listener> now = listeners_;  // a listener may change the list
   for (const Listener& l : now) {
-    if (l.fn) {
-      l.fn();
-      continue;
-    }
+    const char* step = l.fn ? "listener" : l.method->name;
     Component* target = l.target.get();
     if (!target) {
-      if (world_) world_->reportFault(std::string("event ") + l.method->name, "listener's object is gone");
+      if (world_) world_->reportFault(std::string("event ") + step, "listener's object is gone");
       continue;
     }
-    target->world().guard(*target, l.method->name, [&] { l.method->call(*target, l.arg); });
+    target->world().guard(*target, step, [&] {
+      if (l.fn)
+        l.fn();
+      else
+        l.method->call(*target, l.arg);
+    });
   }
 }
 

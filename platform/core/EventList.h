@@ -47,7 +47,8 @@ public:
   // Calls every listener in order. A listener whose target is gone, or that faults, is reported
   // and the rest still run.
   void invoke() const;
-  void addListener(std::function<void()> fn);
+  // A listener added in code runs as a step of `owner`: its faults are reported as the owner's.
+  void addListener(Component& owner, std::function<void()> fn);
   void addListener(Component& target, const MethodInfo& method, Arg arg = {});
   void clear() { listeners_.clear(); }
   const std::vector<Listener>& listeners() const { return listeners_; }

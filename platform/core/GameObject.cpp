@@ -56,12 +56,35 @@ std::string GameObject::path() const {
   return out;
 }
 
+const std::vector<std::uint32_t>& GameObject::orderKey() const {
+  if (orderKeyAt_ == world_.layoutCount()) return orderKey_;
+  if (parent_) {
+    orderKey_ = parent_->orderKey();
+    orderKey_.push_back(indexInParent());
+  } else {
+    orderKey_ = {world_.isKeptRoot(*this) ? 1u : 0u, indexInParent()};
+  }
+  orderKeyAt_ = world_.layoutCount();
+  return orderKey_;
+}
+
+std::uint32_t GameObject::indexInParent() const {
+  if (!parent_) return world_.rootIndex(*this);
+  if (parent_->childrenNumberedAt_ != world_.layoutCount()) {
+    for (std::size_t i = 0; i < parent_->children_.size(); ++i)
+      parent_->children_[i]->siblingIndex_ = static_cast<std::uint32_t>(i);
+    parent_->childrenNumberedAt_ = world_.layoutCount();
+  }
+  return siblingIndex_;
+}
+
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   world_.registry().prepare(c);
+  if (const TypeInfo* type = world_.registry().find(typeid(c))) c.frameHooks_ = type->frameHooks;
+  c.attachedAt_ = world_.countAttach();
   components_.push_back(std::move(component));
-  world_.markOrderChanged();
   announceActivity();
   return c;
 }
@@ -71,6 +94,7 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
   std::unique_ptr<GameObject> out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
+  world_.markLayoutChanged();
   return out;
 }
 
@@ -88,6 +112,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   } else {
     world_.adoptRoot(std::move(self));
   }
+  world_.markMoved();
+  transform_.invalidate();
   if (keepWorldPose) {
     transform_.setPosition(pos);
     transform_.setRotation(rot);
@@ -95,7 +121,6 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
     transform_.setLocalScale({div(scale.x, up.x), div(scale.y, up.y), div(scale.z, up.z)});
   }
-  world_.markOrderChanged();
   announceActivity();
 }
 
@@ -112,7 +137,7 @@ void GameObject::announceActivity() {
     }
     bool should = active && c->enabled_ && !c->destroying_;
     if (should != c->active_ && activeInHierarchy() == active) {
-      c->active_ = should;
+      world_.setComponentActive(*c, should);
       if (should)
         world_.guard(*c, "onEnabled", [c] { c->onEnabled(); });
       else
@@ -125,7 +150,7 @@ void GameObject::announceActivity() {
 void GameObject::announceDisabled() {
   for (auto& c : components_)
     if (c->active_) {
-      c->active_ = false;
+      world_.setComponentActive(*c, false);
       Component* p = c.get();
       world_.guard(*p, "onDisabled", [p] { p->onDisabled(); });
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
   const std::string& scenePath() const { return scenePath_; }
   // The scene or included level file this object was read from; empty when made in code.
   const std::string& sourceFile() const { return sourceFile_; }
+  // Where this object stands in the world's hierarchy order: its root list (0 the scene's, 1 the
+  // kept roots), its root's index there, then the child index at each level down to it.
+  const std::vector<std::uint32_t>& orderKey() const;
 
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
@@ -100,6 +104,7 @@ private:
   void announceDisabled();
   void collectComponents(std::vector<Component*>& out);
   std::unique_ptr<GameObject> detach(GameObject& child);
+  std::uint32_t indexInParent() const;
 
   World& world_;
   std::string name_;
@@ -114,6 +119,11 @@ private:
   Transform transform_{*this};
   std::string scenePath_;
   std::string sourceFile_;
+  // Caches for orderKey, valid while the world's layout count is the one they were made at.
+  mutable std::vector<std::uint32_t> orderKey_;
+  mutable std::uint64_t orderKeyAt_ = 0;
+  mutable std::uint32_t siblingIndex_ = 0;
+  mutable std::uint64_t childrenNumberedAt_ = 0;
 };
 
 }  // namespace platform

@@ -99,9 +99,9 @@ Json Codec<EventList>::write(const EventList& v) {
 void Codec<EventList>::remap(EventList& v, const Remap& m) {
   EventList copy;
   for (const auto& l : v.listeners()) {
-    if (l.fn) {
-      copy.addListener(l.fn);
-    } else if (Component* target = l.target.get()) {
+    if (Component* target = l.target.get(); target && l.fn) {
+      copy.addListener(*m.component(target), l.fn);
+    } else if (target) {
       Arg arg = l.arg;
       if (auto* obj = std::get_if<Ref<GameObject>>(&arg); obj && *obj) *obj = m.object(obj->get());
       copy.addListener(*m.component(target), *l.method, std::move(arg));

@@ -274,6 +274,7 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::deque<FieldInfo> fields;
   std::deque<MethodInfo> methods;
+  std::uint8_t frameHooks = kAllFrameHooks;
 
   const FieldInfo* field(std::string_view name) const;
   const MethodInfo* method(std::string_view name) const;
@@ -349,6 +350,18 @@ private:
   TypeInfo& info_;
 };
 
+// The frame hooks T overrides: `&T::onFrame` names Component's own hook exactly when T keeps it.
+template <class T>
+constexpr std::uint8_t frameHooksOf() {
+  using Inherited = void (Component::*)();
+  std::uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), Inherited>) hooks |= kPhysicsStepHook;
+  if constexpr (!std::is_same_v<decltype(&T::onFrame), Inherited>) hooks |= kFrameHook;
+  if constexpr (!std::is_same_v<decltype(&T::onLateFrame), Inherited>) hooks |= kLateFrameHook;
+  if constexpr (!std::is_same_v<decltype(&T::onGuiPass), Inherited>) hooks |= kGuiPassHook;
+  return hooks;
+}
+
 // Every component type the scene files can name.
 class Registry {
 public:
@@ -359,7 +372,8 @@ public:
   template <class T>
   const TypeInfo& add(std::string name) {
     if (const TypeInfo* known = find(typeid(T))) return *known;
-    auto info = std::make_unique<TypeInfo>(TypeInfo{name, typeid(T), [] { return std::make_unique<T>(); }, {}, {}});
+    auto info = std::make_unique<TypeInfo>(
+        TypeInfo{name, typeid(T), [] { return std::make_unique<T>(); }, {}, {}, frameHooksOf<T>()});
     if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
       TypeBuilder<T> builder(*info);
       T::describe(builder);

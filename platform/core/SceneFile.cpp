@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/core/Layers.h"
 #include "platform/core/Registry.h"
@@ -57,7 +55,7 @@ public:
     return std::move(roots_);
   }
 
-  std::vector<std::unique_ptr<GameObject>> buildFromDisk() { return build(parse(top_)); }
+  std::vector<std::unique_ptr<GameObject>> buildFromDisk() { return build(*parse(top_)); }
 
   void deferObject(const std::string& path, std::function<void(GameObject&)> set) override {
     refs_.push_back({here_, scope_, path, std::move(set)});
@@ -81,17 +79,17 @@ private:
 
   [[noreturn]] void fail(const Location& at, const std::string& what) const { throw SceneFileError(at.describe(what)); }
 
-  Json parse(const std::string& file) {
-    std::ifstream in(world_.assetRoot() / file, std::ios::binary);
-    if (!in) fail({file, "", "", ""}, "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
-    try {
-      return Json::parse(s);
-    } catch (const Json::parse_error& e) {
-      fail({file, "", "", ""}, fmt::format("line {}: malformed JSON ({})", lineOf(s, e.byte), e.what()));
-    }
+  // Parsed once and kept by the world's cache until the file changes on disk.
+  std::shared_ptr<const Json> parse(const std::string& file) {
+    auto parsed = world_.parsedFiles().get(world_.assetRoot() / file, [&](const std::string& s) {
+      try {
+        return Json::parse(s);
+      } catch (const Json::parse_error& e) {
+        fail({file, "", "", ""}, fmt::format("line {}: malformed JSON ({})", lineOf(s, e.byte), e.what()));
+      }
+    });
+    if (!parsed) fail({file, "", "", ""}, "cannot read the file");
+    return parsed;
   }
 
   void readFile(const Json& j, const std::string& file, GameObject* parent, const std::string& parentPath) {
@@ -123,7 +121,7 @@ private:
     including_.insert(target);
     GameObject* saved = scope_;
     scope_ = parent;
-    readFile(parse(target), target, parent, parentPath);
+    readFile(*parse(target), target, parent, parentPath);
     scope_ = saved;
     including_.erase(target);
   }

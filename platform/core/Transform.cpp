@@ -11,24 +11,30 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
+void Transform::refresh() const {
+  if (!stale_) return;
+  if (Transform* p = parent()) {
+    p->refresh();
+    position_ = p->transformPoint(localPosition_);
+    rotation_ = p->rotation_ * localRotation_;
+    scale_ = p->scale_ * localScale_;
+  } else {
+    position_ = localPosition_;
+    rotation_ = localRotation_;
+    scale_ = localScale_;
+  }
+  stale_ = false;
 }
 
-Quat Transform::rotation() const {
-  Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
+void Transform::invalidate() {
+  if (stale_) return;
+  stale_ = true;
+  for (const auto& child : owner_.children()) child->transform().invalidate();
 }
 
 void Transform::setPosition(const Vec3& p) {
   Transform* up = parent();
-  localPosition_ = up ? up->inverseTransformPoint(p) : p;
+  setLocalPosition(up ? up->inverseTransformPoint(p) : p);
 }
 
 void Transform::setRotation(const Quat& r) {

@@ -9,7 +9,7 @@ namespace platform {
 class GameObject;
 
 // Position, rotation and scale of a game object relative to its parent. World values are derived
-// through the parent chain.
+// through the parent chain and kept until this transform, an ancestor's or the parent changes.
 class Transform {
 public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -20,15 +20,36 @@ public:
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void setLocalRotation(const Quat& r) { localRotation_ = glm::normalize(r); }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    invalidate();
+  }
+  void setLocalRotation(const Quat& r) {
+    localRotation_ = glm::normalize(r);
+    invalidate();
+  }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    invalidate();
+  }
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-  void setLocalEulerAngles(const Vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+  void setLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = quatFromEuler(degrees);
+    invalidate();
+  }
 
-  Vec3 position() const;
-  Quat rotation() const;
-  Vec3 lossyScale() const;
+  Vec3 position() const {
+    refresh();
+    return position_;
+  }
+  Quat rotation() const {
+    refresh();
+    return rotation_;
+  }
+  Vec3 lossyScale() const {
+    refresh();
+    return scale_;
+  }
   void setPosition(const Vec3& p);
   void setRotation(const Quat& r);
   Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
@@ -56,12 +77,21 @@ public:
   // A descendant by "name/name" path, inactive ones included; null when absent.
   Transform* find(std::string_view path) const;
   void setParent(Transform* parent, bool keepWorldPose = true);
+  // Forgets the world values of this transform and its descendants (a change of parent).
+  void invalidate();
 
 private:
+  void refresh() const;
+
   GameObject& owner_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  // World values; while stale, every descendant's are stale too.
+  mutable bool stale_ = true;
+  mutable Vec3 position_{0, 0, 0};
+  mutable Quat rotation_{1, 0, 0, 0};
+  mutable Vec3 scale_{1, 1, 1};
 };
 
 }  // namespace platform

@@ -11,6 +11,20 @@ namespace platform {
 
 namespace {
 
+// The message of a caught error; a Fault may name the step it happened in.
+std::string describe(std::exception_ptr error, std::string& where) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Fault& f) {
+    if (!f.where().empty()) where = f.where();
+    return f.what();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
 template <class Visit>
 bool walk(const std::vector<std::unique_ptr<GameObject>>& roots, Visit&& visit) {
   for (auto& root : roots) {
@@ -20,6 +34,19 @@ bool walk(const std::vector<std::unique_ptr<GameObject>>& roots, Visit&& visit) 
   return false;
 }
 }  // namespace
+
+bool hierarchyBefore(const Component& a, const Component& b) {
+  const GameObject& oa = a.gameObject();
+  const GameObject& ob = b.gameObject();
+  if (&oa != &ob) return oa.orderKey() < ob.orderKey();
+  for (const auto& c : oa.components()) {
+    if (c.get() == &b) return false;
+    if (c.get() == &a) return true;
+  }
+  return false;
+}
+
+std::uint64_t hierarchyMoves(const World& world) { return world.moveCount(); }
 
 struct World::Running {
   std::uint64_t id;
@@ -43,12 +70,11 @@ GameObject& World::place(std::unique_ptr<GameObject> object, GameObject* parent)
   GameObject& ref = *object;
   if (parent) {
     object->parent_ = parent;
+    object->siblingIndex_ = static_cast<std::uint32_t>(parent->children_.size());
     parent->children_.push_back(std::move(object));
   } else {
-    object->installed_ = true;
-    roots_.push_back(std::move(object));
+    adoptRoot(std::move(object));
   }
-  markOrderChanged();
   return ref;
 }
 
@@ -62,6 +88,7 @@ std::unique_ptr<GameObject> World::takeRoot(GameObject& root) {
     if (it != list->end()) {
       std::unique_ptr<GameObject> out = std::move(*it);
       list->erase(it);
+      markLayoutChanged();
       return out;
     }
   }
@@ -70,8 +97,24 @@ std::unique_ptr<GameObject> World::takeRoot(GameObject& root) {
 
 void World::adoptRoot(std::unique_ptr<GameObject> root) {
   root->installed_ = true;
+  root->siblingIndex_ = static_cast<std::uint32_t>(roots_.size());
   roots_.push_back(std::move(root));
-  markOrderChanged();
+}
+
+bool World::isKeptRoot(const GameObject& root) const {
+  return std::any_of(kept_.begin(), kept_.end(), [&](auto& k) { return k.get() == &root; });
+}
+
+std::uint32_t World::rootIndex(const GameObject& root) const {
+  numberRoots();
+  return root.siblingIndex_;
+}
+
+void World::numberRoots() const {
+  if (rootsNumberedAt_ == layout_) return;
+  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->siblingIndex_ = static_cast<std::uint32_t>(i);
+  for (std::size_t i = 0; i < kept_.size(); ++i) kept_[i]->siblingIndex_ = static_cast<std::uint32_t>(i);
+  rootsNumberedAt_ = layout_;
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
@@ -106,7 +149,7 @@ void World::keepAcrossLoads(GameObject& object) {
   };
   remember(*owned);
   kept_.push_back(std::move(owned));
-  markOrderChanged();
+  markMoved();
 }
 
 GameObject* World::find(std::string_view name) const {
@@ -176,19 +219,17 @@ void World::destroyNow(GameObject& object) {
     object.parent_->detach(object);  // the returned owner frees the subtree
   else
     takeRoot(object);
-  markOrderChanged();
 }
 
 void World::destroyNow(Component& component) {
   if (component.active_) {
-    component.active_ = false;
+    setComponentActive(component, false);
     guard(component, "onDisabled", [&] { component.onDisabled(); });
   }
   if (component.awoken_) guard(component, "onDestroyed", [&] { component.onDestroyed(); });
   component.expire();
   auto& list = component.owner_->components_;
   list.erase(std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }));
-  markOrderChanged();
 }
 
 void World::flushDestroys() {
@@ -210,19 +251,16 @@ void World::flushDestroys() {
 // ---------------------------------------------------------------- faults
 
 void World::reportFault(const Component& component, std::string_view step, std::exception_ptr error) {
-  std::string where(step), what;
-  try {
-    std::rethrow_exception(error);
-  } catch (const Fault& f) {
-    if (!f.where().empty()) where = f.where();
-    what = f.what();
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-    what = "unknown error";
-  }
+  std::string where(step);
+  std::string what = describe(error, where);
   std::string path = component.owner_ ? component.owner_->path() : "?";
   reportFault(fmt::format("{} {} {}", path, component.typeName(), where), what);
+}
+
+void World::reportFault(const Subsystem& subsystem, std::string_view phase, std::exception_ptr error) {
+  std::string where(phase);
+  std::string what = describe(error, where);
+  reportFault(fmt::format("{} {}", typeNameOf(typeid(subsystem)), where), what);
 }
 
 void World::reportFault(std::string_view where, std::string_view what) {
@@ -260,6 +298,10 @@ std::shared_ptr<const SceneLoadOp> World::loadSceneAsync(std::string_view name) 
 }
 
 void World::openScene(int index) {
+  if (inFrame_)
+    throw Fault("", fmt::format("openScene({}) inside the frame loop frees objects still in use: use loadScene, which "
+                                "switches at the frame's end",
+                                index));
   if (index < 0 || index >= static_cast<int>(buildList_.size()))
     throw Fault("", fmt::format("no scene {} in the build list", index));
   switchScene(index, true);
@@ -292,47 +334,65 @@ void World::switchScene(int index, bool rethrow) {
   }
   for (auto& root : brought)
     if (GameObject* r = root.get()) r->announceActivity();
-  for (Subsystem* s : subsystems_) s->sceneStarted();
+  forEachSubsystem("sceneStarted", [](Subsystem& s) { s.sceneStarted(); });
 }
 
 // ---------------------------------------------------------------- frame loop
 
-const std::vector<Component*>& World::order() {
-  if (orderDirty_) {
-    order_.clear();
-    for (auto& root : roots_) root->collectComponents(order_);
-    for (auto& root : kept_) root->collectComponents(order_);
-    orderDirty_ = false;
+void World::setComponentActive(Component& c, bool active) {
+  c.active_ = active;
+  const std::pair<std::uint8_t, HierarchyList<Component>*> lists[] = {
+      {kPhysicsStepHook, &physicsSteppers_}, {kFrameHook, &framers_}, {kLateFrameHook, &lateFramers_},
+      {kGuiPassHook, &guiPassers_}};
+  if (!active) {
+    waiting_.erase(c);
+    for (auto [hook, list] : lists)
+      if (c.frameHooks_ & hook) list->erase(c);
+  } else if (!c.started_) {
+    waiting_.insert(c);
+  } else {
+    for (auto [hook, list] : lists)
+      if (c.frameHooks_ & hook) list->insert(c);
   }
-  return order_;
 }
 
 template <class Hook>
-void World::forEachStarted(std::string_view step, Hook hook) {
-  // The list is rebuilt only between phases, and destroys wait for the end of the frame, so the
-  // pointers stay valid while hooks run; components added meanwhile start next frame.
-  const std::vector<Component*>& list = order();
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    Component* c = list[i];
-    if (c->started_ && c->active_) guard(*c, step, [&] { hook(*c); });
-  }
+void World::forEachStarted(HierarchyList<Component>& list, std::string_view step, Hook hook) {
+  list.forEach([&](Component& c) { guard(c, step, [&] { hook(c); }); });
+}
+
+void World::start(Component& c) {
+  c.started_ = true;
+  setComponentActive(c, true);
+  guard(c, "onStart", [&c] { c.onStart(); });
 }
 
 void World::runStarts() {
-  // Components that become active during a start run theirs in the same phase.
+  // Components that become active during a pass start in it when they come later in hierarchy
+  // order; those added to objects meanwhile, and the ones before, wait for the next pass.
   for (bool again = true; again;) {
     again = false;
-    const std::vector<Component*> list = order();
-    for (Component* c : list) {
-      if (c->started_ || !c->active_ || !c->alive()) continue;
-      c->started_ = true;
+    const std::uint64_t passBegan = attaches_;
+    waiting_.forEach([&](Component& c) {
+      if (c.attachedAt_ > passBegan || !c.alive()) return;
+      waiting_.erase(c);
       again = true;
-      guard(*c, "onStart", [c] { c->onStart(); });
-    }
+      start(c);
+    });
   }
 }
 
+template <class Phase>
+void World::forEachSubsystem(std::string_view phase, Phase call) {
+  for (Subsystem* s : subsystems_) guard(*s, phase, [&] { call(*s); });
+}
+
 void World::frame() {
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame(inFrame_);
   time_.beginFrame();
   if (loadPending_ && pending_.op && !pending_.op->done) {
     auto& op = *pending_.op;
@@ -340,21 +400,21 @@ void World::frame() {
     op.done = step >= asyncFrames_;
     op.progress = op.done ? 1.0f : static_cast<float>(step) / static_cast<float>(asyncFrames_);
   }
-  for (Subsystem* s : subsystems_) s->beginFrame();
+  forEachSubsystem("beginFrame", [](Subsystem& s) { s.beginFrame(); });
   if (inputPhase_) inputPhase_();
   runStarts();
   while (time_.physicsStepDue()) {
     time_.beginPhysicsStep();
-    forEachStarted("onPhysicsStep", [](Component& c) { c.onPhysicsStep(); });
-    for (Subsystem* s : subsystems_) s->physicsStep(time_.fixedDelta());
+    forEachStarted(physicsSteppers_, "onPhysicsStep", [](Component& c) { c.onPhysicsStep(); });
+    forEachSubsystem("physicsStep", [this](Subsystem& s) { s.physicsStep(time_.fixedDelta()); });
     time_.endPhysicsStep();
   }
-  forEachStarted("onFrame", [](Component& c) { c.onFrame(); });
+  forEachStarted(framers_, "onFrame", [](Component& c) { c.onFrame(); });
   resumeSequences();
-  for (Subsystem* s : subsystems_) s->animate();
-  forEachStarted("onLateFrame", [](Component& c) { c.onLateFrame(); });
-  forEachStarted("onGuiPass", [](Component& c) { c.onGuiPass(); });
-  for (Subsystem* s : subsystems_) s->guiPass();
+  forEachSubsystem("animate", [](Subsystem& s) { s.animate(); });
+  forEachStarted(lateFramers_, "onLateFrame", [](Component& c) { c.onLateFrame(); });
+  forEachStarted(guiPassers_, "onGuiPass", [](Component& c) { c.onGuiPass(); });
+  forEachSubsystem("guiPass", [](Subsystem& s) { s.guiPass(); });
   flushDestroys();
   if (loadPending_ && (!pending_.op || pending_.op->done)) {
     loadPending_ = false;

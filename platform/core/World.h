@@ -10,6 +10,8 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyList.h"
+#include "platform/core/JsonFileCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -101,6 +103,8 @@ public:
   void setAssetRoot(std::filesystem::path root) { assets_.setRoot(std::move(root)); }
   const std::filesystem::path& assetRoot() const { return assets_.root(); }
   Assets& assets() { return assets_; }
+  // The scene and included files parsed so far, for the scene builder.
+  JsonFileCache& parsedFiles() { return parsedFiles_; }
   void setBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
   const std::vector<SceneEntry>& buildList() const { return buildList_; }
   // Frames an asynchronous load takes until it reports done (at least 2).
@@ -114,6 +118,8 @@ public:
   std::shared_ptr<const SceneLoadOp> loadSceneAsync(std::string_view name);
   // Loads a scene now, outside the frame loop (the first scene of a run, and tests). A scene file
   // that does not load throws its SceneFileError (not logged) and leaves the running scene as it was.
+  // Inside the frame loop, where objects still in use would be freed, it is a Fault and nothing
+  // switches.
   void openScene(int index);
 
   // --- frame loop ---
@@ -148,7 +154,17 @@ public:
   void notifyStarted(GameObject& object, std::string_view step, Hook&& hook) {
     notifyWhere(object, step, hook, true);
   }
+  // Runs `fn` as phase `phase` of a subsystem, guarded as a hook is.
+  template <class F>
+  void guard(const Subsystem& subsystem, std::string_view phase, F&& fn) {
+    try {
+      fn();
+    } catch (...) {
+      reportFault(subsystem, phase, std::current_exception());
+    }
+  }
   void reportFault(const Component& component, std::string_view step, std::exception_ptr error);
+  void reportFault(const Subsystem& subsystem, std::string_view phase, std::exception_ptr error);
   void reportFault(std::string_view where, std::string_view what);
   int faultCount() const { return faults_; }
 
@@ -159,7 +175,19 @@ public:
 
   // --- bookkeeping used by GameObject ---
   bool isInstalledRoot(const GameObject& root) const { return root.installed_; }
-  void markOrderChanged() { orderDirty_ = true; }
+  bool isKeptRoot(const GameObject& root) const;
+  std::uint32_t rootIndex(const GameObject& root) const;
+  // Counts the changes that shift objects' places in the hierarchy (removals and moves).
+  std::uint64_t layoutCount() const { return layout_; }
+  std::uint64_t moveCount() const { return moves_; }
+  void markLayoutChanged() { ++layout_; }
+  void markMoved() {
+    ++layout_;
+    ++moves_;
+  }
+  std::uint64_t countAttach() { return ++attaches_; }
+  // Records a component's announced activity and keeps the hook lists in step with it.
+  void setComponentActive(Component& component, bool active);
   std::unique_ptr<GameObject> takeRoot(GameObject& root);
   void adoptRoot(std::unique_ptr<GameObject> root);
   void traceActive(const GameObject& object) const;
@@ -183,12 +211,15 @@ private:
   void destroyNow(GameObject& object);
   void destroyNow(Component& component);
   void flushDestroys();
-  const std::vector<Component*>& order();
+  void numberRoots() const;
+  template <class Phase>
+  void forEachSubsystem(std::string_view phase, Phase call);
+  void start(Component& component);
   void runStarts();
   void resumeSequences();
   bool due(const Running& r) const;
   template <class Hook>
-  void forEachStarted(std::string_view step, Hook hook);
+  void forEachStarted(HierarchyList<Component>& list, std::string_view step, Hook hook);
   template <class Hook>
   void notifyWhere(GameObject& object, std::string_view step, Hook& hook, bool startedOnly) {
     std::vector<Component*> components;
@@ -205,15 +236,26 @@ private:
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<Subsystem*> subsystems_;
   std::function<void()> inputPhase_;
+  bool inFrame_ = false;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> kept_;
-  std::vector<Component*> order_;
-  bool orderDirty_ = true;
+  // The started, active components whose type has each frame hook, and the active ones that wait
+  // for their start; all in hierarchy order.
+  HierarchyList<Component> physicsSteppers_{*this};
+  HierarchyList<Component> framers_{*this};
+  HierarchyList<Component> lateFramers_{*this};
+  HierarchyList<Component> guiPassers_{*this};
+  HierarchyList<Component> waiting_{*this};
+  std::uint64_t layout_ = 1;
+  std::uint64_t moves_ = 0;
+  std::uint64_t attaches_ = 0;
+  mutable std::uint64_t rootsNumberedAt_ = 0;
   std::vector<Ref<GameObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
 
   Assets assets_;
+  JsonFileCache parsedFiles_;
   std::vector<SceneEntry> buildList_;
   int sceneIndex_ = -1;
   std::string sceneName_;

@@ -24,7 +24,11 @@ void ThirdPersonCamera::onLateFrame() {
 
 Transform* ThirdPersonCamera::followed() const {
   if (target) return target.get();
-  GameObject* player = world().findWithTag(kPlayerTag);
+  GameObject* player = player_.get();
+  if (!player || !player->activeInHierarchy() || !player->compareTag(kPlayerTag)) {
+    player = world().findWithTag(kPlayerTag);
+    player_ = player;
+  }
   return player ? &player->transform() : nullptr;
 }
 

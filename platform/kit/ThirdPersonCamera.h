@@ -36,11 +36,13 @@ public:
   }
 
 private:
-  // The target, else the active player's transform; null when there is neither.
+  // The target, else the active player's transform; null when there is neither. The player is
+  // searched for only when the one found before no longer qualifies.
   Transform* followed() const;
   void follow(float blend);
 
   float followDistance_ = 5;
+  mutable Ref<GameObject> player_;  // the player found last, kept while it is active and tagged
 };
 
 }  // namespace platform

@@ -36,7 +36,7 @@ struct ExamRun {
     run.object(paper.panel).setActive(true);
     // The host level walks on after a passed paper; here a pass also reports the level complete,
     // as a level that ends with its exam would wire it, so that the tests see the pass event.
-    quiz().onCompelet.addListener([] { GameplayScript_Handler::gsh->levelFail_CompleteStatusEvent(true); });
+    quiz().onCompelet.addListener(quiz(), [] { GameplayScript_Handler::gsh->levelFail_CompleteStatusEvent(true); });
   }
 
   Papers& quiz() { return *run.object(paper.setting).getComponent<Papers>(); }

@@ -46,7 +46,7 @@ TEST_P(Policy, ShowsThePanelUntilAcceptedAndReportsAnEarlierAcceptanceEveryStart
   panel.setActive(!c.panelShown);
   policy.PolicyPanel = &panel;
   int accepted = 0;
-  policy.OnAcceptPolicy.addListener([&accepted] { ++accepted; });
+  policy.OnAcceptPolicy.addListener(policy, [&accepted] { ++accepted; });
   policy.gameObject().setActive(true);
   EXPECT_EQ(policy.gameObject().activeSelf(), c.objectActive);
   if (c.objectActive) {
@@ -67,7 +67,7 @@ TEST(Policy, AcceptingStoresItAndTheLinkIsThePrivacyPageSetting) {
   auto& policy = addAsleep<PolicyManager>(run, "Policy");
   policy.PolicyPanel = &run.world().createObject("PolicyPanel");
   int accepted = 0;
-  policy.OnAcceptPolicy.addListener([&accepted] { ++accepted; });
+  policy.OnAcceptPolicy.addListener(policy, [&accepted] { ++accepted; });
   policy.gameObject().setActive(true);
   policy.AcceptOurPrivacyPolicy();
   EXPECT_EQ(accepted, 1);

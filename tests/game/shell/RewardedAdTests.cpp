@@ -21,8 +21,8 @@ template <class Caller>
 Caller& button(GameRun& run, Events& heard, platform::EventList Caller::*success, platform::EventList Caller::*failure) {
   auto& object = run.world().createObject("VideoButton");
   auto& caller = object.addComponent<Caller>();
-  (caller.*success).addListener([&heard] { heard.push_back("success"); });
-  (caller.*failure).addListener([&heard] { heard.push_back("failure"); });
+  (caller.*success).addListener(caller, [&heard] { heard.push_back("success"); });
+  (caller.*failure).addListener(caller, [&heard] { heard.push_back("failure"); });
   return caller;
 }
 

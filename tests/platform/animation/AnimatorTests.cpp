@@ -203,6 +203,25 @@ TEST_F(AnimationTest, DisabledOrInactiveAnimatorsHold) {
   EXPECT_NEAR(off.normalizedTime(), 0.5, 1e-5);
 }
 
+TEST_F(AnimationTest, AnAnimatorSwitchedOnMidFrameMovesOnInThatFrame) {
+  struct Switch : Component {
+    GameObject* target = nullptr;
+    void onFrame() override { target->setActive(true); }
+  };
+  Animator& a = animator(controller(kClock), "Late");
+  a.gameObject().setActive(false);
+  auto& on = world.createObject("Switch").addComponent<Switch>();
+  on.target = &a.gameObject();
+  on.setEnabled(false);
+  world.runFrames(5);
+  on.setEnabled(true);
+  world.frame();
+  const float delta = world.time().delta();
+  EXPECT_NEAR(a.normalizedTime(), delta, 1e-5);
+  world.frame();
+  EXPECT_NEAR(a.normalizedTime(), 2 * delta, 1e-5);
+}
+
 TEST_F(AnimationTest, LayersHaveTheirOwnWeightAndTime) {
   Animator& a = animator(runner());
   EXPECT_EQ(a.getLayerWeight(0), 1);

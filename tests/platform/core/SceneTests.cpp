@@ -292,6 +292,35 @@ TEST_F(SceneFiles, SynchronousLoadsSwitchAfterTheFrameThatAsked) {
   EXPECT_EQ(journal(), expected);
 }
 
+TEST_F(SceneFiles, OpeningASceneFromAHookIsRefusedAndSwitchesNothing) {
+  dir.write("scenes/second.json", R"({"objects": [{"name": "New"}]})");
+  openFile(R"({"objects": [{"name": "Old"}]})");
+  TraceLog trace(world);
+  struct Opener : Component {
+    void onFrame() override { world().openScene(1); }
+  };
+  world.findPath("Old")->addComponent<Opener>();
+  world.runFrames(2);
+  EXPECT_EQ(world.activeSceneIndex(), 0);
+  EXPECT_NE(world.findPath("Old"), nullptr);
+  auto faults = trace.matching("fault");
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_NE(faults[0].find("onFrame: openScene(1) inside the frame loop"), std::string::npos) << faults[0];
+}
+
+TEST_F(SceneFiles, AReloadBuildsFromMemoryUntilTheFileChangesOnDisk) {
+  openFile(R"({"objects": [{"name": "First"}]})");
+  auto file = dir.path() / "scenes/test.json";
+  auto written = std::filesystem::last_write_time(file);
+  dir.write("scenes/test.json", R"({"objects": [{"name": "Frist"}]})");
+  std::filesystem::last_write_time(file, written);
+  world.openScene(0);
+  EXPECT_NE(world.findPath("First"), nullptr) << "same size and time: the parsed file is kept";
+  dir.write("scenes/test.json", R"({"objects": [{"name": "Second"}]})");
+  world.openScene(0);
+  EXPECT_NE(world.findPath("Second"), nullptr);
+}
+
 TEST_F(SceneFiles, AsynchronousLoadsReportProgressBelowOneUntilDone) {
   dir.write("scenes/second.json", R"({"objects": [{"name": "New"}]})");
   openFile(R"({"objects": [{"name": "Old"}]})");

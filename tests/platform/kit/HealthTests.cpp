@@ -33,8 +33,8 @@ public:
 
   template <class H = Health>
   H& watch(H& h) {
-    h.onHealthChanged.addListener([this, &h] { events.push_back("changed " + std::to_string(int(h.current()))); });
-    h.onDeath.addListener([this] { events.push_back("death"); });
+    h.onHealthChanged.addListener(h, [this, &h] { events.push_back("changed " + std::to_string(int(h.current()))); });
+    h.onDeath.addListener(h, [this] { events.push_back("death"); });
     if constexpr (std::is_same_v<H, HookedHealth>) h.events = &events;
     return h;
   }

@@ -26,7 +26,7 @@ public:
     auto& f = figure.addComponent<PathFollower>();
     f.path = world.assets().load<WaypointPath>("paths/corner.path.json");
     f.speed = 5;
-    f.onPathEnd.addListener([this] { ++ends; });
+    f.onPathEnd.addListener(f, [this] { ++ends; });
     return f;
   }
   PathFollower& runner() { return follower(world.createObject("Runner")); }

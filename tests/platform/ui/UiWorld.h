@@ -67,7 +67,7 @@ public:
   // A panel with a button that adds its name to `clicks` when clicked.
   platform::Button& button(platform::GameObject& parent, const std::string& name, platform::Rect at) {
     auto& b = panel(parent, name, at).addComponent<platform::Button>();
-    b.onClick.addListener([this, name] { clicks.push_back(name); });
+    b.onClick.addListener(b, [this, name] { clicks.push_back(name); });
     return b;
   }
   platform::GameObject* hitAt(float x, float y) { return ui().receiverAt({x, y}); }

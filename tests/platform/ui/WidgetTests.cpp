@@ -42,7 +42,7 @@ TEST_F(Widgets, TextChangesAreTracedOnlyWhenTheTextChangesAndUiEventsAreOn) {
 class Sliders : public uitest::UiWorld {
 protected:
   Sliders() : slider(box(canvas("Canvas"), "Volume", {100, 0, 200, 50}).addComponent<Slider>()) {
-    slider.onValueChanged.addListener([this] { heard.push_back(slider.value()); });
+    slider.onValueChanged.addListener(slider, [this] { heard.push_back(slider.value()); });
   }
   Slider& slider;
   std::vector<float> heard;

@@ -214,7 +214,7 @@ TEST(SwimmingRaceStart, TheSwimmersJumpAfterFourSecondsAndTheOpponentsSwimOffASe
   GameObject& player = swimStart(scene);
   auto* level = scene.world.find("SwimStart")->getComponent<Level7>();
   std::vector<long> cutSceneEnds;
-  level->onCutSceneEndEvent.addListener([&] { cutSceneEnds.push_back(scene.frame()); });
+  level->onCutSceneEndEvent.addListener(*level, [&] { cutSceneEnds.push_back(scene.frame()); });
   auto& rig = *scene.world.find("playermaincamera")->getComponent<ThirdPersonCamera>();
   std::array<GameObject*, 4> opponents{};
   for (int i = 0; i < 4; ++i) opponents[i] = scene.world.find("swimopp" + std::to_string(i + 1));
@@ -333,8 +333,8 @@ TEST(Arrival, SwapsThePlayerForItsFigureAndRaisesOnpassASecondLater) {
   TriggerScene scene;
   GameObject& player = arrival(scene);
   std::vector<long> passes;
-  scene.world.find("Arrival")->getComponent<TrigerEvent>()->onpass.addListener(
-      [&] { passes.push_back(scene.frame()); });
+  auto& trigger = *scene.world.find("Arrival")->getComponent<TrigerEvent>();
+  trigger.onpass.addListener(trigger, [&] { passes.push_back(scene.frame()); });
   scene.walkTo(player, {0, 0, 0});
   long entry = scene.frameOf(shown("dummy", true));
   ASSERT_GE(entry, 0);
@@ -376,8 +376,8 @@ TEST(TriggerRelay, HearsTriggerVolumesOrSolidCollisionsAsItsFlagSays) {
     SCOPED_TRACE(testing::Message() << "isCollision " << c.isCollision << " contact " << static_cast<int>(c.contact));
     TriggerScene scene;
     Relay r = touch(scene, c.isCollision, c.contact);
-    r.relay->onTriggerEnter.addListener([&] { ++r.enters; });
-    r.relay->onTriggerExit.addListener([&] { ++r.exits; });
+    r.relay->onTriggerEnter.addListener(*r.relay, [&] { ++r.enters; });
+    r.relay->onTriggerExit.addListener(*r.relay, [&] { ++r.exits; });
     GameObject& player = scene.walker("player", "Player");
     if (c.contact == Contact::PassThrough) {
       scene.walkTo(player, {0, 0, 0});
@@ -428,7 +428,7 @@ TEST(OtherTags, AColliderTaggedForNoneOfAComponentsStepsChangesNothing) {
       {"TriggerEvents",
        [](TriggerScene& s) {
          Relay r = touch(s, false, Contact::PassThrough);
-         r.relay->onTriggerEnter.addListener([&s] { s.world.find("Relay")->setActive(false); });
+         r.relay->onTriggerEnter.addListener(*r.relay, [&s] { s.world.find("Relay")->setActive(false); });
          return strangerAtOrigin(s);
        }},
   };
