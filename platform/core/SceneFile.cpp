@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -27,9 +26,17 @@ struct Location {
   }
 };
 
-std::string lineOf(const std::string& text, std::size_t byte) {
-  std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(std::min(byte, text.size())), '\n'));
-  return std::to_string(line);
+// Whether `relative`, taken from `root`, names a file inside `root` once symbolic links and ".."
+// are resolved.
+bool insideFolder(const std::filesystem::path& root, const std::string& relative) {
+  if (std::filesystem::path(relative).is_absolute()) return false;
+  std::error_code ec;
+  const auto base = std::filesystem::weakly_canonical(root, ec);
+  if (ec) return false;
+  const auto target = std::filesystem::weakly_canonical(base / relative, ec);
+  if (ec) return false;
+  const auto inside = target.lexically_relative(base);
+  return !inside.empty() && *inside.begin() != "..";
 }
 
 const char* kindName(ArgKind k) {
@@ -82,15 +89,10 @@ private:
   [[noreturn]] void fail(const Location& at, const std::string& what) const { throw SceneFileError(at.describe(what)); }
 
   Json parse(const std::string& file) {
-    std::ifstream in(world_.assetRoot() / file, std::ios::binary);
-    if (!in) fail({file, "", "", ""}, "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
     try {
-      return Json::parse(s);
-    } catch (const Json::parse_error& e) {
-      fail({file, "", "", ""}, fmt::format("line {}: malformed JSON ({})", lineOf(s, e.byte), e.what()));
+      return readJsonFile(world_.assetRoot() / file, file);
+    } catch (const JsonError& e) {
+      throw SceneFileError(e.what());
     }
   }
 
@@ -118,6 +120,8 @@ private:
     if (entry.size() != 1 || !entry["include"].is_string()) fail(at, "an include holds just \"include\": \"<file>\"");
     std::string target = entry["include"].get<std::string>();
     if (including_.count(target)) fail(at, fmt::format("include '{}' includes itself", target));
+    if (!insideFolder(world_.assetRoot(), target))
+      fail(at, fmt::format("include '{}' is outside the asset folder", target));
     if (!std::filesystem::is_regular_file(world_.assetRoot() / target))
       fail(at, fmt::format("cannot read included file '{}'", target));
     including_.insert(target);
@@ -133,6 +137,8 @@ private:
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) fail(at, "an object needs a string \"name\"");
     std::string name = j["name"].get<std::string>();
     at.object = parentPath.empty() ? name : parentPath + "/" + name;
+    // Objects are read recursively: a bound on their nesting, across includes too, bounds the stack.
+    if (++depth_ > kJsonDepthLimit) fail(at, fmt::format("objects nest more than {} levels deep", kJsonDepthLimit));
     auto owned = std::make_unique<GameObject>(world_, name);
     GameObject& o = *owned;
     o.sourceFile_ = file;
@@ -177,6 +183,7 @@ private:
       if (!j["children"].is_array()) fail(at, "\"children\" must be an array");
       readObjects(j["children"], file, &o, at.object);
     }
+    --depth_;
   }
 
   int readLayer(const Json& value) {
@@ -315,6 +322,7 @@ private:
   std::set<std::string> including_;
   GameObject* scope_ = nullptr;
   Location here_;
+  int depth_ = 0;
 };
 
 std::vector<std::unique_ptr<GameObject>> buildScene(World& world, const std::string& file) {

@@ -80,7 +80,7 @@ TEST_P(MalformedController, IsRefusedNamingTheFileAndTheFault) {
 }
 
 const Malformed kMalformed[] = {
-    {"NotJson", "{\"layers\": [", "not valid JSON"},
+    {"NotJson", "{\"layers\": [", "line 1, column 13: malformed JSON"},
     {"NoLayers", R"({"layers": []})", "has no layers"},
     {"LayerWithoutStates", R"({"layers": [{"name": "Base"}]})", "layer 'Base': has no states"},
     {"MisspeltKey", R"({"layers": [], "parameter": []})", "unknown key \"parameter\""},
