@@ -202,7 +202,7 @@ PrefsStore::Finding PrefsStore::examine() {
                           std::pair{"SELECT count(*) FROM sqlite_master", &tables}}) {
     if (rc = queryInt(raw, sql, *out); rc != SQLITE_OK) return failure(rc);
   }
-  // SQLite reads a file shorter than a page as an empty database.
+  // No marks and no tables: not a store (an empty file was taken as a fresh one above).
   if (appId == 0 && userVersion == 0 && tables == 0)
     return {Verdict::Corrupt, fmt::format("{} bytes that hold no settings", sizeOf(file_))};
   if (appId == 0) return {Verdict::Foreign, "it holds another program's tables, no application id"};
