@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <optional>
 
 namespace platform {
@@ -54,7 +52,7 @@ struct Failure {
 };
 
 // Builds the document as nlohmann's own DOM parser does, refusing on the way any nesting deeper
-// than the limit (before anything walks the value recursively) and any number a float cannot hold.
+// than the limit, before anything walks the value recursively.
 class BoundedDomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
   BoundedDomParser(Json& result, std::string_view text, const char* const& reached)
@@ -69,11 +67,6 @@ public:
   bool end_array() {
     --depth_;
     return json_sax_dom_parser::end_array();
-  }
-
-  bool number_float(double value, const std::string& token) {
-    if (std::fabs(value) <= std::numeric_limits<float>::max()) return json_sax_dom_parser::number_float(value, token);
-    return outOfRange(text_.rfind(token, readSoFar() - std::min(readSoFar(), token.size())), token);
   }
 
   // nlohmann reports syntax errors and numbers beyond a double here, after reading `position` bytes.

@@ -10,11 +10,10 @@
 namespace platform {
 
 // Every JSON text the game reads goes through these functions, so no reader meets a value that
-// would overflow the stack when walked, copied or printed, nor a number that a float cannot hold.
+// would overflow the stack when walked, copied or printed, nor a number that is not finite.
 //
 // Limits: arrays and objects nest at most kJsonDepthLimit levels deep (the outermost one is level
-// 1), and every number is finite and within a float's range (about ±3.4e38), since content numbers
-// end up in floats and ints.
+// 1), and every number is finite as a double.
 constexpr int kJsonDepthLimit = 256;
 
 // A text that is not JSON or breaks a limit. The message reads "<name>: line L, column C: <what>",

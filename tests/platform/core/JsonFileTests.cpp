@@ -56,8 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DeepButUnclosed", nested(100000, "[", ""), "too deeply nested"},
         Refused{"BeyondADouble", "{\"x\":\n  [0, 1e999]}", "probe.json: line 2, column 7: number out of range: 1e999"},
         Refused{"BeyondADoubleNegative", "-1e999", "line 1, column 1: number out of range: -1e999"},
-        Refused{"BeyondAFloat", "[3.5e38]", "line 1, column 2: number out of range: 3.5e38"},
-        Refused{"BeyondAFloatAtTheEnd", "1e39", "line 1, column 1: number out of range: 1e39"},
         Refused{"Syntax", "{\"a\": 1,\n \"b\": }", "probe.json: line 2, column 7: malformed JSON: syntax error"},
         Refused{"TrailingText", "[1] [2]", "line 1, column 5: malformed JSON: syntax error"},
         Refused{"Empty", "", "line 1, column 1: malformed JSON: syntax error"},
@@ -68,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JsonFile, AcceptsTheLimitsThemselves) {
   EXPECT_EQ(errorOf(nested(256, "[", "]")), "<accepted>");
   EXPECT_EQ(errorOf(nested(255, "{\"k\":", "}", "[]")), "<accepted>");
-  const auto j = parseJson("[3.4e38, -3.4e38, 1e-300, 18446744073709551615, -9223372036854775808]", "probe");
-  EXPECT_FLOAT_EQ(j[0].get<float>(), 3.4e38f);
+  const auto j = parseJson("[1.7e308, -1.7e308, 1e-300, 18446744073709551615, -9223372036854775808]", "probe");
+  EXPECT_DOUBLE_EQ(j[0].get<double>(), 1.7e308);
   EXPECT_EQ(j[3].get<std::uint64_t>(), 18446744073709551615u);
   EXPECT_EQ(parseJson(R"({"a": [1, {"b": null}], "c": "ü"})", "probe"),
             nlohmann::json::parse(R"({"a": [1, {"b": null}], "c": "ü"})"));
