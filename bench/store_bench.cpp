@@ -44,4 +44,14 @@ void BM_GetIntCached(benchmark::State& state) {
 }
 BENCHMARK(BM_GetIntCached);
 
+// Opening a store of 100 entries: the read-only examination (integrity check, layout, load) and the
+// writable connection behind it.
+void BM_OpenExistingStore(benchmark::State& state) {
+  TempStore t;
+  for (int i = 0; i < 100; ++i) t.store->setInt("key" + std::to_string(i), i);
+  t.store.reset();
+  for (auto _ : state) t.store = platform::PrefsStore::open(t.dir, nullptr);
+}
+BENCHMARK(BM_OpenExistingStore);
+
 }  // namespace

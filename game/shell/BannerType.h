@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/Registry.h"
 
 // The kind of banner the ad adapters show. Its values start at 1.
@@ -17,7 +18,7 @@ struct platform::Codec<BannerType> {
         v = static_cast<BannerType>(i + 1);
         return;
       }
-    throw FieldError(j.dump() + " is not one of Simple_Banner, Smart_Banner, Adaptive_Banner (1..3)");
+    throw FieldError(platform::jsonExcerpt(j) + " is not one of Simple_Banner, Smart_Banner, Adaptive_Banner (1..3)");
   }
   static Json write(const BannerType& v) { return names[static_cast<std::size_t>(v) - 1]; }
 };

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <fmt/format.h>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/JsonFile.h"
 
 namespace platform {
 
@@ -189,11 +189,10 @@ AnimatorLayer readLayer(const Json& j, std::size_t index, const AnimatorControll
 }
 
 Json parse(const std::filesystem::path& file, const std::string& where) {
-  std::ifstream in(file);
   try {
-    return Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    refuse(where, fmt::format("not valid JSON ({})", e.what()));
+    return readJsonFile(file, where);
+  } catch (const JsonError& e) {
+    throw AssetError(e.what());
   }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/core/Assets.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "platform/core/JsonFile.h"
 
 namespace platform {
 
@@ -10,9 +9,13 @@ std::shared_ptr<Sprite> AssetLoader<Sprite>::load(const std::filesystem::path&, 
 }
 
 std::shared_ptr<AudioClip> AssetLoader<AudioClip>::load(const std::filesystem::path& file, const std::string& path) {
-  std::ifstream in(file);
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("length") || !j["length"].is_number())
+  nlohmann::json j;
+  try {
+    j = readJsonFile(file, "clip '" + path + "'");
+  } catch (const JsonError& e) {
+    throw AssetError(e.what());
+  }
+  if (!j.is_object() || !j.contains("length") || !j["length"].is_number())
     throw AssetError("clip '" + path + "' is not a descriptor with a numeric \"length\"");
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;

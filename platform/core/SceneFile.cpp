@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "platform/core/JsonFile.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -25,9 +26,17 @@ struct Location {
   }
 };
 
-std::string lineOf(const std::string& text, std::size_t byte) {
-  std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<long>(std::min(byte, text.size())), '\n'));
-  return std::to_string(line);
+// Whether `relative`, taken from `root`, names a file inside `root` once symbolic links and ".."
+// are resolved.
+bool insideFolder(const std::filesystem::path& root, const std::string& relative) {
+  if (std::filesystem::path(relative).is_absolute()) return false;
+  std::error_code ec;
+  const auto base = std::filesystem::weakly_canonical(root, ec);
+  if (ec) return false;
+  const auto target = std::filesystem::weakly_canonical(base / relative, ec);
+  if (ec) return false;
+  const auto inside = target.lexically_relative(base);
+  return !inside.empty() && *inside.begin() != "..";
 }
 
 const char* kindName(ArgKind k) {
@@ -83,9 +92,9 @@ private:
   std::shared_ptr<const Json> parse(const std::string& file) {
     auto parsed = world_.parsedFiles().get(world_.assetRoot() / file, [&](const std::string& s) {
       try {
-        return Json::parse(s);
-      } catch (const Json::parse_error& e) {
-        fail({file, "", "", ""}, fmt::format("line {}: malformed JSON ({})", lineOf(s, e.byte), e.what()));
+        return parseJson(s, file);
+      } catch (const JsonError& e) {
+        throw SceneFileError(e.what());
       }
     });
     if (!parsed) fail({file, "", "", ""}, "cannot read the file");
@@ -116,6 +125,8 @@ private:
     if (entry.size() != 1 || !entry["include"].is_string()) fail(at, "an include holds just \"include\": \"<file>\"");
     std::string target = entry["include"].get<std::string>();
     if (including_.count(target)) fail(at, fmt::format("include '{}' includes itself", target));
+    if (!insideFolder(world_.assetRoot(), target))
+      fail(at, fmt::format("include '{}' is outside the asset folder", target));
     if (!std::filesystem::is_regular_file(world_.assetRoot() / target))
       fail(at, fmt::format("cannot read included file '{}'", target));
     including_.insert(target);
@@ -131,6 +142,8 @@ private:
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) fail(at, "an object needs a string \"name\"");
     std::string name = j["name"].get<std::string>();
     at.object = parentPath.empty() ? name : parentPath + "/" + name;
+    // Objects are read recursively: a bound on their nesting, across includes too, bounds the stack.
+    if (++depth_ > kJsonDepthLimit) fail(at, fmt::format("objects nest more than {} levels deep", kJsonDepthLimit));
     auto owned = std::make_unique<GameObject>(world_, name);
     GameObject& o = *owned;
     o.sourceFile_ = file;
@@ -175,6 +188,7 @@ private:
       if (!j["children"].is_array()) fail(at, "\"children\" must be an array");
       readObjects(j["children"], file, &o, at.object);
     }
+    --depth_;
   }
 
   int readLayer(const Json& value) {
@@ -313,6 +327,7 @@ private:
   std::set<std::string> including_;
   GameObject* scope_ = nullptr;
   Location here_;
+  int depth_ = 0;
 };
 
 std::vector<std::unique_ptr<GameObject>> buildScene(World& world, const std::string& file) {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 
 #include "platform/core/Format.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/World.h"
 #include "platform/device/QualityTable.h"
 
@@ -47,9 +47,7 @@ HeadlessDevice::HeadlessDevice(World& world, const std::filesystem::path& profil
 void HeadlessDevice::loadProfile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return;
-  std::ifstream in(file);
-  Json facts = Json::parse(in, nullptr, false);
-  if (facts.is_discarded()) throw std::runtime_error(fmt::format("device settings {}: not valid JSON", file.string()));
+  const Json facts = readJsonFile(file, "device settings " + file.string());
   try {
     applyFacts(facts);
   } catch (const std::invalid_argument& e) {
@@ -65,7 +63,8 @@ void HeadlessDevice::checkFacts(const Json& facts) {
       if (key == f.key) known = &f;
     if (!known) throw std::invalid_argument(fmt::format("unknown device fact \"{}\"", key));
     if (!known->fits(value))
-      throw std::invalid_argument(fmt::format("device fact \"{}\" must be {}, not {}", key, known->shape, value.dump()));
+      throw std::invalid_argument(fmt::format("device fact \"{}\" must be {}, not {}", key, known->shape,
+                                              jsonExcerpt(value)));
   }
 }
 

@@ -2,21 +2,20 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/core/JsonFile.h"
 
 namespace platform {
 
 Settings::Settings(const std::filesystem::path& file) : file_(file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(fmt::format("settings {}: cannot be read", file.string()));
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) throw std::runtime_error(fmt::format("settings {}: not valid JSON", file.string()));
+  const nlohmann::json j = readJsonFile(file, "settings " + file.string());
   if (!j.is_object()) throw std::runtime_error(fmt::format("settings {}: not a JSON object", file.string()));
   for (const auto& [key, value] : j.items()) {
     if (!value.is_string())
-      throw std::runtime_error(fmt::format("settings {}: \"{}\" must be a string, not {}", file.string(), key, value.dump()));
+      throw std::runtime_error(fmt::format("settings {}: \"{}\" must be a string, not {}", file.string(), key,
+                                           jsonExcerpt(value)));
     values_.emplace(key, value.get<std::string>());
   }
 }

@@ -1,7 +1,8 @@
 #include "platform/kit/WaypointPath.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonFile.h"
 
 namespace platform {
 
@@ -23,9 +24,12 @@ Vec3 point(const Json& j, std::size_t index, const std::string& path) {
 
 std::shared_ptr<WaypointPath> AssetLoader<WaypointPath>::load(const std::filesystem::path& file,
                                                               const std::string& path) {
-  std::ifstream in(file);
-  Json j = Json::parse(in, nullptr, false);
-  if (j.is_discarded()) refuse(path, "malformed JSON");
+  Json j;
+  try {
+    j = readJsonFile(file, "path '" + path + "'");
+  } catch (const JsonError& e) {
+    throw AssetError(e.what());
+  }
   if (!j.is_object() || !j.contains("points") || !j["points"].is_array() || j["points"].empty())
     refuse(path, "needs a non-empty array \"points\"");
   for (const auto& item : j.items())

@@ -1,7 +1,8 @@
 #include "platform/physics/CollisionMesh.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonFile.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ std::array<int, 3> triangleOf(const Json& j, std::size_t vertexCount) {
   std::array<int, 3> t{};
   for (std::size_t i = 0; i < 3; ++i) {
     if (!j[i].is_number_integer() || j[i].get<long long>() < 0 || j[i].get<std::size_t>() >= vertexCount)
-      throw AssetError("triangle index " + j[i].dump() + " is not a vertex");
+      throw AssetError("triangle index " + jsonExcerpt(j[i]) + " is not a vertex");
     t[i] = j[i].get<int>();
   }
   return t;
@@ -29,8 +30,13 @@ std::array<int, 3> triangleOf(const Json& j, std::size_t vertexCount) {
 }  // namespace
 
 std::shared_ptr<CollisionMesh> AssetLoader<CollisionMesh>::load(const std::filesystem::path& file, const std::string& path) {
-  Json j = Json::parse(std::ifstream(file), nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("vertices") || !j.contains("triangles") ||
+  Json j;
+  try {
+    j = readJsonFile(file, "mesh '" + path + "'");
+  } catch (const JsonError& e) {
+    throw AssetError(e.what());
+  }
+  if (!j.is_object() || !j.contains("vertices") || !j.contains("triangles") ||
       !j["vertices"].is_array() || !j["triangles"].is_array())
     throw AssetError("mesh '" + path + "' needs arrays \"vertices\" and \"triangles\"");
   auto mesh = std::make_shared<CollisionMesh>();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/JsonFile.h"
+
 namespace platform {
 
 namespace {
@@ -28,11 +30,13 @@ void HeadlessAdNetworks::checkFacts(const Json& facts) {
   for (const auto& [key, value] : facts.items()) {
     if (key == "primaryVideoLoaded" || key == "secondaryVideoLoaded") {
       if (!value.is_boolean())
-        throw std::invalid_argument(fmt::format("ad fact \"{}\" must be true or false, not {}", key, value.dump()));
+        throw std::invalid_argument(fmt::format("ad fact \"{}\" must be true or false, not {}", key,
+                                                jsonExcerpt(value)));
     } else if (key == "outcome") {
       if (!outcomeOf(value))
         throw std::invalid_argument(
-            fmt::format("ad fact \"outcome\" must be \"watched\", \"failed\" or \"closed\", not {}", value.dump()));
+            fmt::format("ad fact \"outcome\" must be \"watched\", \"failed\" or \"closed\", not {}",
+                                                jsonExcerpt(value)));
     } else {
       throw std::invalid_argument(fmt::format("unknown ad fact \"{}\"", key));
     }

@@ -14,8 +14,9 @@ namespace {
 // Marks the file as ours in the SQLite header ("SYPR"); a file with any other id is left alone.
 constexpr std::int32_t kApplicationId = 0x53595052;
 constexpr int kSchemaVersion = 1;
-// Another instance of the game may hold the file for a moment; wait this long before giving up.
-constexpr int kBusyTimeoutMs = 1000;
+// A file that another copy of the game holds is waited for this long, once, at open; then the run goes
+// on in memory instead of stalling every write.
+constexpr int kBusyTimeoutMs = 200;
 
 // On-disk type tags; stable, never reorder.
 constexpr int kTagInt = 0;
@@ -24,10 +25,25 @@ constexpr int kTagString = 2;
 
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* kEraseSql = "DELETE FROM prefs WHERE key = ?1";
+
+// What a player is shown while the store is in trouble.
+constexpr const char* kInUse = "Progress can't be saved: the profile is in use by another copy of the game";
+constexpr const char* kCannotOpen = "Progress can't be saved: the profile can't be opened";
+constexpr const char* kWriteFails = "Progress can't be saved: the disk refuses to store it";
+constexpr const char* kSetAside = "Saved progress could not be read and was set aside; the game starts afresh";
+
 struct StmtDeleter {
   void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 };
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+struct DbDeleter {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Db = std::unique_ptr<sqlite3, DbDeleter>;
 
 // Keys and error texts end up in one-line reports: drop control characters and cap the length.
 std::string printable(std::string_view text, std::size_t max = 4096) {
@@ -51,7 +67,7 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_
 // Moves `file` and its journal companions to the first free `<file>.<kind>-<N>`. Returns the new main
 // path, or an error text. Any companion left behind would be replayed into a fresh file of the same
 // name, so a partial move counts as a failure.
-std::variant<std::filesystem::path, std::string> keepAside(const std::filesystem::path& file, std::string_view kind) {
+std::variant<std::filesystem::path, std::string> moveAside(const std::filesystem::path& file, std::string_view kind) {
   std::filesystem::path target;
   for (int n = 1;; ++n) {
     if (n > 100000) return std::string("no free name to keep it under");
@@ -93,7 +109,33 @@ std::string firstProblem(std::string_view report) {
 
 bool isCorruption(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  // A read-only look cannot roll back a change left unfinished; the file is kept aside with its journal.
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || rc == SQLITE_READONLY_ROLLBACK;
+}
+
+bool isBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::uintmax_t sizeOf(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  return ec ? 0 : size;
+}
+
+std::string messageOf(sqlite3* db, int rc) { return printable(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); }
+
+// The first column of the one row `sql` yields, as an integer.
+int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  Stmt stmt(raw);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(stmt.get());
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+  out = sqlite3_column_int64(stmt.get(), 0);
+  return SQLITE_OK;
 }
 
 }  // namespace
@@ -112,84 +154,57 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& dir, E
   if (ec) {
     store->report(fmt::format("prefs: could not create folder {} ({}); settings are not saved this run", pathText(dir),
                               printable(ec.message())));
+    store->problem_ = kCannotOpen;
     return store;
   }
 
-  const Finding first = store->attach();
-  if (first.verdict == Verdict::Usable) return store;
-  store->detach();
-  store->cache_.clear();
-  if (first.verdict == Verdict::Unusable) {
-    store->report(fmt::format("prefs: could not open {} ({}); settings are not saved this run", name, first.reason));
-    return store;
-  }
-
-  const bool corrupt = first.verdict == Verdict::Corrupt;
-  const std::string problem = corrupt ? fmt::format("is damaged ({})", first.reason)
-                                      : fmt::format("is not this game's settings store ({})", first.reason);
-  auto kept = keepAside(store->file_, corrupt ? "corrupt" : "foreign");
-  if (auto* error = std::get_if<std::string>(&kept)) {
-    store->report(fmt::format(
-        "prefs: {} {} and could not be kept aside ({}); left it in place, settings are not saved this run", name,
-        problem, *error));
-    return store;
-  }
-  store->report(fmt::format("prefs: {} {}; kept it as {} and started with empty settings", name, problem,
-                            pathText(std::get<std::filesystem::path>(kept))));
-
-  const Finding fresh = store->attach();
-  if (fresh.verdict != Verdict::Usable) {
-    store->detach();
+  Finding found = store->examine();
+  if (found.verdict == Verdict::Corrupt || found.verdict == Verdict::Foreign) {
     store->cache_.clear();
-    store->report(fmt::format("prefs: could not create {} ({}); settings are not saved this run", name, fresh.reason));
+    if (!store->keepAside(found)) return store;  // it could not be moved, so nothing may write there
+    found = store->attach(true);
+  } else if (found.verdict == Verdict::Fresh || found.verdict == Verdict::Usable) {
+    found = store->attach(found.verdict == Verdict::Fresh);
+  }
+  if (found.verdict == Verdict::Usable) return store;
+
+  // What was read stays readable for this run; nothing more is written.
+  store->detach();
+  if (found.verdict == Verdict::Busy) {
+    store->report(fmt::format("prefs: {} is in use by another process ({}); settings are not saved this run", name,
+                              found.reason));
+    store->problem_ = kInUse;
+  } else {
+    store->report(fmt::format("prefs: could not open {} ({}); settings are not saved this run", name, found.reason));
+    store->problem_ = kCannotOpen;
   }
   return store;
 }
 
-PrefsStore::Finding PrefsStore::attach() {
-  const std::u8string name = file_.u8string();  // SQLite takes UTF-8 names on every system
-  const int rc = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string reason = db_ ? printable(sqlite3_errmsg(db_)) : printable(sqlite3_errstr(rc));
-    detach();
-    return {Verdict::Unusable, reason};
-  }
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  // Until the file is known to be ours, closing must not fold its log into it: a file kept aside
-  // stays byte for byte as found.
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-  Finding result = examine();
-  if (result.verdict != Verdict::Usable) return result;
-  result = prepareAndLoad();
-  if (result.verdict != Verdict::Usable) return result;
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return result;
-}
-
+// Looks at an existing file through a read-only connection, so that nothing is written to a file that
+// turns out to be damaged or another program's. A usable file's entries are loaded.
 PrefsStore::Finding PrefsStore::examine() {
-  auto failure = [this](int rc) {
-    return Finding{isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, printable(sqlite3_errmsg(db_))};
-  };
-  auto queryInt = [this](const char* sql, std::int64_t& out) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
-    Stmt stmt(raw);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(stmt.get());
-    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
-    out = sqlite3_column_int64(stmt.get(), 0);
-    return SQLITE_OK;
+  if (sizeOf(file_) == 0 && sizeOf(withSuffix(file_, "-wal")) == 0) return {Verdict::Fresh, {}};
+  const std::u8string name = file_.u8string();  // SQLite takes UTF-8 names on every system
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &raw, SQLITE_OPEN_READONLY, nullptr);
+  Db db(raw);
+  if (rc != SQLITE_OK) return {Verdict::Unusable, messageOf(raw, rc)};
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  auto failure = [raw](int code) {
+    const Verdict verdict = isBusy(code) ? Verdict::Busy : isCorruption(code) ? Verdict::Corrupt : Verdict::Unusable;
+    return Finding{verdict, messageOf(raw, code)};
   };
 
   std::int64_t appId = 0, userVersion = 0, tables = 0;
   for (auto [sql, out] : {std::pair{"PRAGMA application_id", &appId}, std::pair{"PRAGMA user_version", &userVersion},
                           std::pair{"SELECT count(*) FROM sqlite_master", &tables}}) {
-    if (int rc = queryInt(sql, *out); rc != SQLITE_OK) return failure(rc);
+    if (rc = queryInt(raw, sql, *out); rc != SQLITE_OK) return failure(rc);
   }
-  if (appId == 0 && userVersion == 0 && tables == 0) return initialize();
+  // No marks and no tables: not a store (an empty file was taken as a fresh one above).
+  if (appId == 0 && userVersion == 0 && tables == 0)
+    return {Verdict::Corrupt, fmt::format("{} bytes that hold no settings", sizeOf(file_))};
   if (appId == 0) return {Verdict::Foreign, "it holds another program's tables, no application id"};
   if (appId != kApplicationId)
     return {Verdict::Foreign, fmt::format("application id {:#010x}, ours is {:#010x}",
@@ -197,72 +212,44 @@ PrefsStore::Finding PrefsStore::examine() {
                                           static_cast<std::uint32_t>(kApplicationId))};
 
   {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &raw, nullptr);
-    Stmt check(raw);
-    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return failure(rc);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    const std::string_view verdict = text ? text : "";
-    if (verdict != "ok") return {Verdict::Corrupt, "integrity check failed: " + firstProblem(verdict)};
+    // The full check, not the quick one: only it finds keys out of order in the table's b-tree, after
+    // which an update would add a second row for a key instead of replacing the first.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(raw, "PRAGMA integrity_check(100)", -1, &check, nullptr);
+    Stmt owned(check);
+    std::string verdict;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+      verdict += std::string(text ? text : "") + "\n";
+      rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE) return failure(rc);
+    if (verdict != "ok\n") return {Verdict::Corrupt, "integrity check failed: " + firstProblem(verdict)};
   }
 
   if (userVersion > kSchemaVersion)
     return {Verdict::Foreign, fmt::format("written by a newer version, schema {}", userVersion)};
   if (userVersion != kSchemaVersion) return {Verdict::Foreign, fmt::format("unknown schema version {}", userVersion)};
-  return setJournal();
+  return load(raw);
 }
 
-PrefsStore::Finding PrefsStore::setJournal() {
-  // WAL with NORMAL sync: a commit survives a killed process; only a power loss may drop the last ones.
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, &error);
-  std::string reason = error ? printable(error) : "";
-  sqlite3_free(error);
-  if (rc != SQLITE_OK) return {isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, reason};
-  return {Verdict::Usable, {}};
-}
+PrefsStore::Finding PrefsStore::load(sqlite3* db) {
+  auto failure = [db](int rc) {
+    if (isBusy(rc)) return Finding{Verdict::Busy, messageOf(db, rc)};
+    if (isCorruption(rc)) return Finding{Verdict::Corrupt, messageOf(db, rc)};
+    if ((rc & 0xff) == SQLITE_ERROR) return Finding{Verdict::Foreign, "unexpected prefs table: " + messageOf(db, rc)};
+    return Finding{Verdict::Unusable, messageOf(db, rc)};
+  };
 
-PrefsStore::Finding PrefsStore::initialize() {
-  if (Finding journal = setJournal(); journal.verdict != Verdict::Usable) return journal;
-  const std::string sql = fmt::format(
-      "BEGIN IMMEDIATE;"
-      "PRAGMA application_id={};"
-      "PRAGMA user_version={};"
-      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-      "COMMIT;",
-      kApplicationId, kSchemaVersion);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error);
-  std::string reason = error ? printable(error) : "";
-  sqlite3_free(error);
-  if (rc != SQLITE_OK) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return {isCorruption(rc) ? Verdict::Corrupt : Verdict::Unusable, reason};
+  // Preparing the writes checks the table's layout: a missing table, column or key constraint fails here.
+  for (const char* sql : {kUpsertSql, kEraseSql}) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Stmt stmt(raw);
+    if (rc != SQLITE_OK) return failure(rc);
   }
-  return {Verdict::Usable, {}};
-}
-
-PrefsStore::Finding PrefsStore::prepareAndLoad() {
-  // Preparing these also checks the table's layout: a missing table, column or key constraint fails here.
-  auto prepare = [this](const char* sql, sqlite3_stmt*& out) {
-    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr);
-  };
-  auto failure = [this](int rc) {
-    if (isCorruption(rc)) return Finding{Verdict::Corrupt, printable(sqlite3_errmsg(db_))};
-    if ((rc & 0xff) == SQLITE_ERROR)
-      return Finding{Verdict::Foreign, "unexpected prefs table: " + printable(sqlite3_errmsg(db_))};
-    return Finding{Verdict::Unusable, printable(sqlite3_errmsg(db_))};
-  };
-
-  int rc = prepare(
-      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-      upsert_);
-  if (rc != SQLITE_OK) return failure(rc);
-  if ((rc = prepare("DELETE FROM prefs WHERE key = ?1", erase_)) != SQLITE_OK) return failure(rc);
   sqlite3_stmt* raw = nullptr;
-  rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
   Stmt select(raw);
   if (rc != SQLITE_OK) return failure(rc);
 
@@ -305,6 +292,66 @@ PrefsStore::Finding PrefsStore::prepareAndLoad() {
   return {Verdict::Usable, {}};
 }
 
+// Opens the file for writing: a fresh one is created, an examined one is known to be ours.
+PrefsStore::Finding PrefsStore::attach(bool fresh) {
+  const std::u8string name = file_.u8string();
+  const int flags = SQLITE_OPEN_READWRITE | (fresh ? SQLITE_OPEN_CREATE : 0);
+  const int rc = sqlite3_open_v2(reinterpret_cast<const char*>(name.c_str()), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) return {Verdict::Unusable, messageOf(db_, rc)};
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+  // A new file gets its marks and table in one transaction before the log becomes WAL, so a first
+  // start that is cut short leaves an empty file or a complete one.
+  if (fresh) {
+    const std::string sql = fmt::format(
+        "BEGIN IMMEDIATE;"
+        "PRAGMA application_id={};"
+        "PRAGMA user_version={};"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "COMMIT;",
+        kApplicationId, kSchemaVersion);
+    if (Finding done = exec(sql.c_str()); done.verdict != Verdict::Usable) return done;
+  }
+  // WAL with NORMAL sync: a commit survives a killed process; only a power loss may drop the last ones.
+  // The empty write transaction finds out now, with one short wait, whether another process holds it.
+  if (Finding done = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; BEGIN IMMEDIATE; COMMIT;");
+      done.verdict != Verdict::Usable)
+    return done;
+  for (auto [sql, out] : {std::pair{kUpsertSql, &upsert_}, std::pair{kEraseSql, &erase_}}) {
+    const int prepared = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
+    if (prepared != SQLITE_OK) return {Verdict::Unusable, messageOf(db_, prepared)};
+  }
+  return {Verdict::Usable, {}};
+}
+
+PrefsStore::Finding PrefsStore::exec(const char* sql) {
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+  std::string reason = printable(error ? error : sqlite3_errstr(rc));
+  sqlite3_free(error);
+  if (rc == SQLITE_OK) return {Verdict::Usable, {}};
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return {isBusy(rc) ? Verdict::Busy : Verdict::Unusable, reason};
+}
+
+bool PrefsStore::keepAside(const Finding& found) {
+  const bool corrupt = found.verdict == Verdict::Corrupt;
+  const std::string name = pathText(file_);
+  const std::string problem = corrupt ? fmt::format("is damaged ({})", found.reason)
+                                      : fmt::format("is not this game's settings store ({})", found.reason);
+  auto kept = moveAside(file_, corrupt ? "corrupt" : "foreign");
+  if (auto* error = std::get_if<std::string>(&kept)) {
+    report(fmt::format("prefs: {} {} and could not be kept aside ({}); left it in place, settings are not saved this run",
+                       name, problem, *error));
+    problem_ = kCannotOpen;
+    return false;
+  }
+  report(fmt::format("prefs: {} {}; kept it as {} and started with empty settings", name, problem,
+                     pathText(std::get<std::filesystem::path>(kept))));
+  problem_ = kSetAside;
+  return true;
+}
 void PrefsStore::detach() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
@@ -317,11 +364,25 @@ void PrefsStore::report(const std::string& text) const {
   if (onError_) onError_(text);
 }
 
-void PrefsStore::reportWrite(bool ok, std::string_view what, const std::string& key) {
+void PrefsStore::step(sqlite3_stmt* stmt, std::string_view what, const std::string& key) {
+  const int rc = sqlite3_step(stmt);
+  const std::string reason = messageOf(db_, rc);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (isBusy(rc)) {
+    // Another process took the file after it was opened. Waiting again on every write would stall the
+    // game, so the run goes on in memory.
+    report(fmt::format("prefs: {} is in use by another process ({}); settings are not saved from now on",
+                       pathText(file_), reason));
+    problem_ = kInUse;
+    detach();
+    return;
+  }
   // A full or read-only disk fails every write; say so once until writing works again.
+  const bool ok = rc == SQLITE_DONE;
   if (!ok && !writeFailing_)
     report(fmt::format("prefs: could not {} '{}' in {} ({}); the change holds for this run only", what,
-                       printable(key, 80), pathText(file_), printable(sqlite3_errmsg(db_))));
+                       printable(key, 80), pathText(file_), reason));
   writeFailing_ = !ok;
 }
 
@@ -345,10 +406,7 @@ void PrefsStore::set(const std::string& key, Value value) {
       sqlite3_bind_int(upsert_, 2, kTagString);
       sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
-    reportWrite(ok, "save", key);
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
+    step(upsert_, "save", key);
   }
 
   cache_.insert_or_assign(key, std::move(value));
@@ -362,10 +420,7 @@ void PrefsStore::deleteKey(const std::string& key) {
   if (onDelete_) onDelete_(key);
   if (db_) {
     sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    const bool ok = sqlite3_step(erase_) == SQLITE_DONE;
-    reportWrite(ok, "delete", key);
-    sqlite3_reset(erase_);
-    sqlite3_clear_bindings(erase_);
+    step(erase_, "delete", key);
   }
   cache_.erase(key);
 }
@@ -401,6 +456,11 @@ void PrefsStore::save() {
   const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY)
     report(fmt::format("prefs: could not checkpoint {} ({})", pathText(file_), printable(sqlite3_errmsg(db_))));
+}
+
+std::optional<std::string> PrefsStore::problem() const {
+  if (writeFailing_) return kWriteFails;
+  return problem_;
 }
 
 void PrefsStore::setListener(SetFn onSet, DeleteFn onDelete) {

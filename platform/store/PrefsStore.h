@@ -15,7 +15,9 @@ namespace platform {
 
 // Persistent named settings (int, float, string) in one SQLite file.
 // Every set and delete is written through at once, so a killed process keeps what it set; reads come
-// from a cache loaded at open. A file that is damaged or not ours is moved aside, never overwritten.
+// from a cache loaded at open. An existing file is examined read-only before anything writes to it:
+// one that is damaged or not ours is moved aside byte for byte, never overwritten. A file that another
+// process holds costs one short wait at open, after which the run goes on in memory.
 // Not thread-safe: use it from one thread.
 class PrefsStore {
 public:
@@ -53,6 +55,10 @@ public:
   std::filesystem::path file() const { return file_; }
   // False when the store runs from memory only because its file could not be opened.
   bool persistent() const { return db_ != nullptr; }
+  // While the store is in trouble (changes are not saved, or saved settings had to be set aside), the
+  // one line a player should be shown, such as "Progress can't be saved: the profile is in use by
+  // another copy of the game".
+  std::optional<std::string> problem() const;
 
   // Observes every set (also of an unchanged value) with the value in shortest text form, and every
   // delete (also of an absent key). Either may be empty.
@@ -63,21 +69,21 @@ public:
 private:
   // Alternatives in the order of Type.
   using Value = std::variant<int, float, std::string>;
-  enum class Verdict { Usable, Corrupt, Foreign, Unusable };
+  enum class Verdict { Usable, Fresh, Corrupt, Foreign, Busy, Unusable };
   struct Finding {
     Verdict verdict;
     std::string reason;
   };
 
   PrefsStore(std::filesystem::path file, ErrorFn onError);
-  Finding attach();
   Finding examine();
-  Finding initialize();
-  Finding setJournal();
-  Finding prepareAndLoad();
+  Finding load(sqlite3* db);
+  Finding attach(bool fresh);
+  Finding exec(const char* sql);
+  bool keepAside(const Finding& found);
   void detach();
   void set(const std::string& key, Value value);
-  void reportWrite(bool ok, std::string_view what, const std::string& key);
+  void step(sqlite3_stmt* stmt, std::string_view what, const std::string& key);
   void report(const std::string& text) const;
 
   std::filesystem::path file_;
@@ -89,6 +95,7 @@ private:
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   bool writeFailing_ = false;
+  std::optional<std::string> problem_;
 };
 
 }  // namespace platform

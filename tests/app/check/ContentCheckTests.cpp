@@ -117,7 +117,7 @@ TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
     std::string file, text, expected;
   };
   const std::vector<Case> cases{
-      {"levels/Level2.json", "{\"objects\": [ {\"name\": ", "levels/Level2.json: line 1: malformed JSON"},
+      {"levels/Level2.json", "{\"objects\": [ {\"name\": ", "levels/Level2.json: line 1, column 24: malformed JSON"},
       {"levels/Level6.json", R"({"objects": [{"name": "Level6", "components": [{"type": "NoSuchType"}]}]})",
        "levels/Level6.json: object 'Level6': component NoSuchType: unknown component type"},
       {"scenes/Broken.json", R"({"objects": [{"name": "A", "bogus": 1}]})",

@@ -80,7 +80,11 @@ TEST_P(MalformedController, IsRefusedNamingTheFileAndTheFault) {
 }
 
 const Malformed kMalformed[] = {
-    {"NotJson", "{\"layers\": [", "not valid JSON"},
+    {"NotJson", "{\"layers\": [", "line 1, column 13: malformed JSON"},
+    {"NumberBeyondADouble", "{\"layers\": [{\"name\": \"Base\",\n \"weight\": 1e999}]}",
+     "line 2, column 12: number out of range: 1e999"},
+    {"TooDeep", "{\"layers\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+     "line 1, column 267: too deeply nested (more than 256 levels)"},
     {"NoLayers", R"({"layers": []})", "has no layers"},
     {"LayerWithoutStates", R"({"layers": [{"name": "Base"}]})", "layer 'Base': has no states"},
     {"MisspeltKey", R"({"layers": [], "parameter": []})", "unknown key \"parameter\""},

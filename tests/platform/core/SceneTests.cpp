@@ -238,7 +238,9 @@ TEST_P(MalformedScenes, FailWithAMessageNamingWhereAndLoadNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedScenes,
     ::testing::Values(
-        BadCase{"BadJson", "{\"objects\": [\n {\"name\": }]}", "scenes/second.json: line 2: malformed JSON"},
+        BadCase{"BadJson", "{\"objects\": [\n {\"name\": }]}", "scenes/second.json: line 2, column 11: malformed JSON: syntax error"},
+        BadCase{"NumberOutOfRange", "{\"objects\": [{\"name\": \"A\",\n \"position\": [1e999, 0, 0]}]}",
+                "scenes/second.json: line 2, column 15: number out of range: 1e999"},
         BadCase{"UnknownComponent", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
                 "scenes/second.json: object 'A/B': component Nope: unknown component type"},
         BadCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"cont": 1}}]}]})",
@@ -265,8 +267,56 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"picture": "ui/none.png"}}]}]})",
                 "field picture: no asset file 'ui/none.png'"},
         BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", "object 'A': unknown key 'colour'"},
+        BadCase{"IncludeOutsideTheFolder", R"({"objects": [{"include": "../../etc/hostname"}]})",
+                "scenes/second.json: include '../../etc/hostname' is outside the asset folder"},
         BadCase{"MissingInclude", R"({"objects": [{"include": "levels/none.json"}]})", "scenes/second.json: cannot read included file 'levels/none.json'"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+std::string sceneError(World& world, const std::string& file) {
+  try {
+    buildScene(world, file);
+  } catch (const SceneFileError& e) {
+    return e.what();
+  }
+  return "<loaded>";
+}
+
+TEST_F(SceneFiles, IncludesStayInsideTheAssetFolder) {
+  dir.write("assets/levels/inside.json", R"({"objects": [{"name": "Inside"}]})");
+  const auto outside = dir.write("outside.json", R"({"objects": [{"name": "Outside"}]})");
+  std::filesystem::create_symlink(outside, dir.path() / "assets/levels/link.json");
+  std::filesystem::create_directory_symlink(dir.path(), dir.path() / "assets/up");
+  world.setAssetRoot(dir.path() / "assets");
+  auto including = [&](const std::string& target) {
+    dir.write("assets/scenes/s.json", R"({"objects": [{"name": "Holder", "children": [{"include": ")" + target + R"("}]}]})");
+    return sceneError(world, "scenes/s.json");
+  };
+  for (const std::string& target : std::vector<std::string>{"../outside.json", "levels/../../outside.json", outside.string(), "levels/link.json",
+                                   "up/outside.json"})
+    EXPECT_EQ(including(target), "scenes/s.json: object 'Holder': include '" + target + "' is outside the asset folder");
+  EXPECT_EQ(including("levels/../levels/inside.json"), "<loaded>");
+}
+
+TEST_F(SceneFiles, DeepNestingIsRefusedSayingWhere) {
+  std::string deep;
+  for (int i = 0; i < 300000; ++i) deep += R"({"name": "n", "children": [)";
+  dir.write("scenes/deep.json", R"({"objects": [)" + deep);
+  EXPECT_EQ(sceneError(world, "scenes/deep.json"),
+            "scenes/deep.json: line 1, column 3443: too deeply nested (more than 256 levels)");
+
+  // Each file stays within the nesting limit; their chain of includes nests 300 objects.
+  for (int file = 0; file < 3; ++file) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < 100; ++i) text += R"({"name": "c", "children": [)";
+    if (file < 2) text += R"({"include": "levels/chain)" + std::to_string(file + 1) + R"(.json"})";
+    for (int i = 0; i < 100; ++i) text += "]}";
+    dir.write("levels/chain" + std::to_string(file) + ".json", text + "]}");
+  }
+  std::string path = "c";
+  for (int i = 1; i < 257; ++i) path += "/c";
+  EXPECT_EQ(sceneError(world, "levels/chain0.json"),
+            "levels/chain2.json: object '" + path + "': objects nest more than 256 levels deep");
+}
 
 TEST_F(SceneFiles, SynchronousLoadsSwitchAfterTheFrameThatAsked) {
   dir.write("scenes/second.json", R"({"objects": [{"name": "New", "components": [{"type": "Probe"}]}]})");

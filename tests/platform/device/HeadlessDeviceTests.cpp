@@ -60,9 +60,12 @@ TEST_F(DeviceTest, WithoutADeviceFileOrItsKeysTheDefaultsHold) {
 
 struct BadFacts {
   const char* name;
-  const char* facts;
+  std::string facts;
   const char* message;
 };
+
+// An array nested `levels` deep, as a JSON text.
+std::string deepArray(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
 class BadFactsTest : public DeviceTest, public testing::WithParamInterface<BadFacts> {};
 
@@ -92,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFacts{"QualityTooLarge", R"({"memoryMB": 1, "qualityLevel": 99999999999})", "\"qualityLevel\""}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Facts from an input script arrive parsed; a refusal quotes only the start of a huge value.
+TEST_F(DeviceTest, DeepFactIsRefusedWithAShortQuote) {
+  Json deep = 1;
+  for (int i = 0; i < 200000; ++i) deep = Json::array({std::move(deep)});
+  try {
+    HeadlessDevice::checkFacts({{"screen", std::move(deep)}});
+    FAIL() << "accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_THAT(e.what(), HasSubstr("device fact \"screen\" must be [width, height] in pixels > 0, not [[[[[...]]]]]"));
+  }
+}
+
 class BadDeviceFile : public DeviceTest, public testing::WithParamInterface<BadFacts> {};
 
 TEST_P(BadDeviceFile, IsReportedNamingTheFileAndLeftAsItWas) {
@@ -108,8 +123,11 @@ TEST_P(BadDeviceFile, IsReportedNamingTheFileAndLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, BadDeviceFile,
-                         testing::Values(BadFacts{"Malformed", R"({"network": tru)", "not valid JSON"},
-                                         BadFacts{"Empty", "", "not valid JSON"},
+                         testing::Values(BadFacts{"Malformed", R"({"network": tru)", "line 1, column 16: malformed JSON"},
+                                         BadFacts{"Empty", "", "line 1, column 1: malformed JSON"},
+                                         BadFacts{"Deep", "{\"screen\": " + deepArray(300000) + "}",
+                                                  "line 1, column 267: too deeply nested (more than 256 levels)"},
+                                         BadFacts{"BeyondAFloat", R"({"pingMs": 1e999})", "number out of range: 1e999"},
                                          BadFacts{"Foreign", R"(["save", 3])", "must be a JSON object"},
                                          BadFacts{"ForeignKeys", R"({"coins": 12})", "unknown device fact \"coins\""}),
                          [](const auto& p) { return std::string(p.param.name); });

@@ -28,7 +28,7 @@ TEST(Settings, GivesStringsByKeyAndNamesAMissingOne) {
 
 struct BadSettings {
   const char* name;
-  const char* text;
+  std::string text;
   const char* message;
 };
 
@@ -46,7 +46,13 @@ TEST_P(BadSettingsFile, IsRefusedNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BadSettingsFile,
-                         testing::Values(BadSettings{"Malformed", R"({"storeLink": )", "not valid JSON"},
+                         testing::Values(BadSettings{"Malformed", R"({"storeLink": )", "line 1, column 15: malformed JSON"},
+                                         BadSettings{"Deep", "{\"storeLink\": " + std::string(300000, '[') +
+                                                                 std::string(300000, ']') + "}",
+                                                     "line 1, column 270: too deeply nested"},
+                                         BadSettings{"DeepWithinTheLimit", "{\"storeLink\": " + std::string(200, '[') +
+                                                                               std::string(200, ']') + "}",
+                                                     "\"storeLink\" must be a string, not [[[[[...]]]]]"},
                                          BadSettings{"NotAnObject", R"(["storeLink"])", "not a JSON object"},
                                          BadSettings{"NumberValue", R"({"storeLink": "a", "adSdkKey": 7})",
                                                      "\"adSdkKey\" must be a string"}),

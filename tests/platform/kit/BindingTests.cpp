@@ -103,7 +103,7 @@ public:
     canvas.addComponent<Canvas>();
     canvas.addComponent<RectTransform>();
     jump.key = "J";
-    jumpButton.onClick.addListener([this] { clicks.push_back("jump"); });
+    jumpButton.onClick.addListener(jumpButton, [this] { clicks.push_back("jump"); });
     jumpControl.binding = "J";
     world.frame();
   }
@@ -216,7 +216,8 @@ TEST_F(Bindings, DirectionsDragAFingerOnAPointerDrivenStick) {
 
 TEST_F(Bindings, ArrowsMoveTheFocusOnlyWhileNoStickIsShown) {
   GameObject& ok = area("Ok", {590, 330}, {100, 60});
-  ok.addComponent<Button>().onClick.addListener([this] { clicks.push_back("ok"); });
+  auto& okButton = ok.addComponent<Button>();
+  okButton.onClick.addListener(okButton, [this] { clicks.push_back("ok"); });
   EXPECT_TRUE(keys.arrowsMoveFocus());
   EXPECT_EQ(focus.focused(), &ok) << "nearest the centre";
   keys.pressKey("Right");

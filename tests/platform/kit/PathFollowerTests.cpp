@@ -136,7 +136,7 @@ TEST(WaypointPathFile, MalformedFilesAreRefusedNamingTheProblem) {
     const char* text;
     const char* problem;
   };
-  for (Case c : {Case{"[1, 2", "malformed JSON"}, Case{"{}", "non-empty array \"points\""},
+  for (Case c : {Case{"[1, 2", "line 1, column 6: malformed JSON"}, Case{"{}", "non-empty array \"points\""},
                  Case{R"({"points": []})", "non-empty array \"points\""},
                  Case{R"({"points": [[0, 0, 0], [1, 2]]})", "point 1 is not an array of 3 numbers"},
                  Case{R"({"points": [[0, "0", 0]]})", "point 0 is not an array of 3 numbers"},

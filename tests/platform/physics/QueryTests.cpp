@@ -196,7 +196,7 @@ TEST_P(BadMeshes, AreRefusedWithTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadMeshes,
-                         ::testing::Values(BadMesh{"not json", "needs arrays"},
+                         ::testing::Values(BadMesh{"not json", "line 1, column 2: malformed JSON"},
                                            BadMesh{R"({"vertices": []})", "needs arrays"},
                                            BadMesh{R"({"vertices": [[0, 0]], "triangles": []})", "not 3 numbers"},
                                            BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [[0, 0, 1]]})", "index 1 is not a vertex"},

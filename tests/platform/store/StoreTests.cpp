@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -332,6 +333,15 @@ const BadFile kBadFiles[] = {
                   bytes.replace(4096, 4096, randomBytes(4096, 3));
                   writeBytes(f, bytes);
                 }},
+        BadFile{"TruncatedToItsHeader", "corrupt", "damaged",
+                [](StoreTest& fixture, const fs::path& f) {
+                  static_cast<BadFileTest&>(fixture).writeSampleStore(1);
+                  writeBytes(f, readBytes(f).substr(0, 104));
+                }},
+        BadFile{"OurIdWithoutPrefsTable", "foreign", "prefs table",
+                [](StoreTest&, const fs::path& f) {
+                  execSql(f, "PRAGMA application_id=1398362194; PRAGMA user_version=1; CREATE TABLE notes(t TEXT);");
+                }},
         BadFile{"OtherProgramsTables", "foreign", "application id",
                 [](StoreTest&, const fs::path& f) {
                   execSql(f, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1);");
@@ -360,6 +370,29 @@ const BadFile kBadFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(Store, BadFileTest, testing::ValuesIn(kBadFiles),
                          [](const testing::TestParamInfo<BadFile>& c) { return std::string(c.param.name); });
+
+// A flipped byte in a key breaks the key order, which only the full integrity check sees: used as it
+// is, the next write of that key would add a second row and a later start could read the stale one.
+TEST_F(StoreTest, KeysOutOfOrderAreFoundAndTheFileKeptAside) {
+  {
+    auto store = open();
+    for (int i = 0; i < 50; ++i) store->setInt(fmt::format("key{:02}", i), i);
+  }
+  std::string bytes = readBytes(file());
+  const std::size_t at = bytes.find("key05");
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find("key05", at + 1), std::string::npos);
+  bytes[at + 3] = '9';
+  writeBytes(file(), bytes);
+  ASSERT_EQ(querySql(file(), "PRAGMA quick_check"), "ok") << "the fixture passes the quick check";
+
+  auto store = open();
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_THAT(errors_[0], HasSubstr("integrity check failed"));
+  EXPECT_EQ(readBytes(kept("corrupt", 1)), bytes);
+  EXPECT_EQ(store->problem(), "Saved progress could not be read and was set aside; the game starts afresh");
+  expectFreshAndWorking(std::move(store));
+}
 
 TEST_F(StoreTest, SecondCorruptFileGetsTheNextFreeName) {
   fs::create_directories(dir_);
@@ -432,8 +465,10 @@ TEST_F(StoreTest, LockedFileIsLeftInPlaceAndTheRunGoesOnInMemory) {
 
   auto store = open();
   ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_THAT(errors_[0], HasSubstr("in use by another process"));
   EXPECT_THAT(errors_[0], HasSubstr("not saved"));
   EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(store->problem(), "Progress can't be saved: the profile is in use by another copy of the game");
   EXPECT_FALSE(fs::exists(kept("corrupt", 1)));
   store->setInt("memory", 3);
   EXPECT_EQ(store->getInt("memory"), 3);
@@ -444,6 +479,38 @@ TEST_F(StoreTest, LockedFileIsLeftInPlaceAndTheRunGoesOnInMemory) {
   store = open();
   EXPECT_TRUE(store->persistent());
   EXPECT_TRUE(store->hasKey("key0"));
+}
+
+// Another process in the middle of a write: the store reads what was saved, waits once, briefly, and
+// then plays in memory instead of waiting again on every write.
+TEST_F(StoreTest, StoreBusyWritingElsewhereCostsOneShortWait) {
+  {
+    auto store = open();
+    store->setInt("coins", 42);
+  }
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE; UPDATE prefs SET value = 1;", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  const auto started = std::chrono::steady_clock::now();
+  auto store = open();
+  for (int i = 0; i < 20; ++i) store->setInt("coins", 100 + i);
+  const auto spent = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(spent, std::chrono::milliseconds(900)) << "twenty writes must not each wait for the lock";
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_THAT(errors_[0], HasSubstr("in use by another process"));
+  EXPECT_EQ(store->problem(), "Progress can't be saved: the profile is in use by another copy of the game");
+  EXPECT_FALSE(store->persistent());
+  EXPECT_EQ(store->getInt("coins"), 119);
+  store.reset();
+
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  errors_.clear();
+  store = open();
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(store->problem(), std::nullopt);
+  EXPECT_EQ(store->getInt("coins"), 42);
 }
 
 // ---- listener ----
