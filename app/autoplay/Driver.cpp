@@ -107,6 +107,7 @@ const platform::TouchStick* Driver::shownStick(const std::string& path) const {
 
 void Driver::stick(const std::string& path, platform::Vec2 deflection) {
   const platform::TouchStick* control = shownStick(path);
+  if (keyboard_) return keyboard_->stick(control ? deflection : platform::Vec2(0, 0));
   if (held_ && (held_->path != path || !control)) held_.reset();
   if (!control) return;
   const platform::Vec2 centre = control->gameObject().getComponent<platform::RectTransform>()->screenRect().center();

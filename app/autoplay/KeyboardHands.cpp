@@ -94,8 +94,9 @@ bool KeyboardHands::walkFocusTo(const platform::GameObject& target) {
 
 void KeyboardHands::virtualKey(const std::string& control, bool down) { hold(keyFor(control), down); }
 
-void KeyboardHands::axis(const std::string& name, float value) {
-  (name == "Horizontal" ? push_.x : push_.y) = std::clamp(value, -1.0f, 1.0f);
+void KeyboardHands::stick(Vec2 push) {
+  push_ = glm::clamp(push, Vec2(-1, -1), Vec2(1, 1));
+  if (push_ == Vec2(0, 0)) owed_ = {0, 0};
 }
 
 void KeyboardHands::pointer(const std::string& phase, Vec2 at) {

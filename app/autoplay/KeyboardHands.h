@@ -24,7 +24,8 @@ public:
 
   void tap(const std::string& path);
   void virtualKey(const std::string& control, bool down);
-  void axis(const std::string& name, float value);
+  // A push of the shown stick, each axis -1..1; {0, 0} lets go.
+  void stick(platform::Vec2 push);
   // A finger on the shown stick control: its offset from the stick's centre, over the stick's
   // half size, is the push; other pointer input has no keyboard counterpart and is dropped.
   void pointer(const std::string& phase, platform::Vec2 at);

@@ -103,6 +103,10 @@ void BindingInput::pressControl(std::string_view control, bool down) {
   if (!KeyBindings::isControl(control)) throw std::invalid_argument(fmt::format("unknown control \"{}\"", control));
   const std::string name(control);
   int& holds = holds_[name];
+  if (down && holds > 0 && !stillPressed(name)) {
+    holds = 0;
+    fingerOn_.erase(name);
+  }
   if (down ? ++holds > 1 : holds == 0 || --holds > 0) return;
   trace("vkey", name, down);
   if (KeyBindings::isDirection(name)) return driveStick();
@@ -111,6 +115,16 @@ void BindingInput::pressControl(std::string_view control, bool down) {
     return down ? input.press("Escape") : input.release("Escape");
   }
   pressVirtual(name, down);
+}
+
+// A virtual key whose on-screen button hid while pressed (the finger gone with it), or that the
+// game let go, holds nothing any more, whatever pressed it and never let go.
+bool BindingInput::stillPressed(const std::string& control) const {
+  if (KeyBindings::isDirection(control) || control == "Back") return true;
+  auto finger = fingerOn_.find(control);
+  if (finger == fingerOn_.end()) return world_.get<Input>().virtualHeld(control);
+  GameObject* o = finger->second.get();
+  return o && world_.get<Ui>().reaches(*o);
 }
 
 void BindingInput::pressVirtual(const std::string& control, bool down) {

@@ -68,6 +68,7 @@ private:
   void pressVirtual(const std::string& control, bool down);
   void driveStick();
   void trace(std::string_view kind, std::string_view name, bool down) const;
+  bool stillPressed(const std::string& control) const;
 
   World& world_;
   KeyBindings bindings_;

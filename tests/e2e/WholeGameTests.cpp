@@ -73,7 +73,7 @@ Play playWholeGame(std::uint32_t seed, bool keyboard = false) {
   options.assets = SCHOOLYARD_SHIPPED_ASSETS;
   options.seed = seed;
   options.trace = (profile.path() / "trace.txt").string();
-  options.watch = gameplayControls().paths();
+  if (!keyboard) options.watch = gameplayControls().paths();  // the keyboard play is compared with its replay
   Play play;
   std::ostringstream out;
   play.code = app::autoplay(options, out);
