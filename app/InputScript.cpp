@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/Registry.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
@@ -157,8 +158,12 @@ std::vector<InputAction> parseInputScript(const std::string& text, const std::st
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string where = fmt::format("{}: line {}", name, number);
-    Json j = Json::parse(line, nullptr, false);
-    if (j.is_discarded()) throw InputScriptError(where + ": not a JSON object");
+    Json j;
+    try {
+      j = platform::parseJson(line, where);  // bounded nesting, finite numbers
+    } catch (const platform::JsonError& e) {
+      throw InputScriptError(e.what());
+    }
     if (!j.is_object()) throw InputScriptError(where + ": not a JSON object");
     InputAction a = readAction(j, LineReader{j, where});
     a.line = number;

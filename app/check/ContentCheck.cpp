@@ -6,6 +6,7 @@
 
 #include "app/Runner.h"
 #include "app/check/SceneChecker.h"
+#include "platform/core/JsonFile.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
 
@@ -74,12 +75,7 @@ public:
     platform::World world;
     world.setAssetRoot(assets_);
     try {
-      std::ifstream in(assets_ / file, std::ios::binary);
-      Json j = Json::parse(in, nullptr, false);
-      if (j.is_discarded()) {
-        platform::buildScene(world, file);  // reads it again to name the broken line
-        return;
-      }
+      Json j = platform::readJsonFile(assets_ / file, file);  // bounded, so the walk below is too
       detachFromHost(j);
       platform::buildScene(world, j, file);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "app/InputScript.h"
 #include "app/Runner.h"
@@ -22,6 +23,10 @@ struct ScriptCase {
 
 class BadScripts : public ::testing::TestWithParam<ScriptCase> {};
 
+// A call whose argument nests 131,000 arrays deep.
+const std::string kDeepArgument =
+    R"({"at":1,"call":"A","component":"B","method":"c","arg":)" + std::string(131000, '[') + std::string(131000, ']') + "}";
+
 TEST_P(BadScripts, AreRefusedWithTheirLineNumber) {
   try {
     app::parseInputScript(GetParam().text, "in.jsonl");
@@ -34,7 +39,10 @@ TEST_P(BadScripts, AreRefusedWithTheirLineNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScripts,
     ::testing::Values(
-        ScriptCase{"Malformed", "{\"at\":1,\"tap\":\"A\"}\n{\"at\":2,", "in.jsonl: line 2: not a JSON object"},
+        ScriptCase{"Malformed", "{\"at\":1,\"tap\":\"A\"}\n{\"at\":2,", "in.jsonl: line 2: line 1, column 9: malformed JSON"},
+        ScriptCase{"NotAnObject", "[1, 2]", "in.jsonl: line 1: not a JSON object"},
+        ScriptCase{"DeepArgument", kDeepArgument.c_str(), "in.jsonl: line 1: line 1, column 310: too deeply nested"},
+        ScriptCase{"NumberOutOfRange", "{\"at\":1e999,\"tap\":\"A\"}", "in.jsonl: line 1: line 1, column 7: number out of range: 1e999"},
         ScriptCase{"UnknownAction", "{\"at\":1,\"jump\":true}", "line 1: unknown action \"jump\""},
         ScriptCase{"UnknownKey", "\n{\"at\":1,\"key\":\"F13\",\"action\":\"press\"}", "line 2: unknown key \"F13\""},
         ScriptCase{"BadKeyAction", "{\"at\":1,\"key\":\"Escape\",\"action\":\"hold\"}", "\"action\" must be \"press\" or \"release\""},

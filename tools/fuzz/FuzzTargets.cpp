@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/InputScript.h"
 #include "app/Runner.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/JsonFile.h"
@@ -91,6 +92,13 @@ void settings(std::string_view input) {
   try {
     platform::Settings values(scratch() / "settings.json");
   } catch (const std::runtime_error&) {
+  }
+}
+
+void inputScript(std::string_view input) {
+  try {
+    app::parseInputScript(std::string(input), "input.jsonl");
+  } catch (const app::InputScriptError&) {
   }
 }
 

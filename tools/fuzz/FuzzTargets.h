@@ -18,7 +18,8 @@ void device(std::string_view input);
 void settings(std::string_view input);
 // The bytes of a profile's prefs.sqlite, opened, written once and closed.
 void store(std::string_view input);
-// The input script's lines are read in app/; their target joins these when that reader uses parseJson.
+// An input script for the headless runner.
+void inputScript(std::string_view input);
 
 struct Target {
   std::string_view name;  // also the folder of its corpus under tools/fuzz/corpus
@@ -26,6 +27,6 @@ struct Target {
 };
 
 inline constexpr std::array kTargets{Target{"scene", scene}, Target{"controller", controller}, Target{"device", device},
-                              Target{"settings", settings}, Target{"store", store}};
+                              Target{"settings", settings}, Target{"store", store}, Target{"input", inputScript}};
 
 }  // namespace fuzz
