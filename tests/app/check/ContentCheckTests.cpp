@@ -123,7 +123,7 @@ TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
       {"scenes/Broken.json", R"({"objects": [{"name": "A", "bogus": 1}]})",
        "scenes/Broken.json: object 'A': unknown key 'bogus'"},
       {"levels/Level3.json", R"({"objects": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
-       "levels/Level3.json: line 1, column 270: too deeply nested"},
+       "levels/Level3.json: line 1, column 268: too deeply nested"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
