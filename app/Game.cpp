@@ -94,6 +94,9 @@ void applyPreset(platform::PrefsStore& store, const Preset& p) {
 
 void provideStore(World& world, const GameOptions& o) {
   auto& store = world.provide(platform::PrefsStore::open(o.profile, [&world](const std::string& e) { world.log().error(e); }));
+  if (o.requireProfile && store.unusable())
+    throw StartError(fmt::format("the profile {} cannot hold the game's store: {}", o.profile.string(),
+                                 store.problem().value_or("it cannot be written")));
   for (const Preset& p : o.presets) applyPreset(store, p);
   store.setListener(
       [&world](const std::string& key, std::string_view type, const std::string& value) {

@@ -41,6 +41,9 @@ struct GameOptions {
   std::uint32_t seed = 1;
   bool traceUi = false;
   std::vector<Preset> presets;
+  // A profile that cannot hold a store stops the game with a StartError; otherwise the game plays
+  // in memory and the menu tells the player.
+  bool requireProfile = false;
   // Where trace lines go; without one nothing is traced.
   std::function<void(const std::string&)> traceSink;
   // Told every error and fault line of the trace, from the store's opening on.

@@ -47,6 +47,7 @@ GameOptions gameOptions(const RunOptions& o, std::ostream& traceOut) {
   g.seed = o.seed;
   g.traceUi = o.traceUi;
   g.presets = o.presets;
+  g.requireProfile = o.requireProfile;
   // Line by line, so that a run killed at any moment leaves whole lines and every store write
   // it traced.
   if (o.trace) g.traceSink = [&traceOut](const std::string& line) { traceOut << line << '\n' << std::flush; };

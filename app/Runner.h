@@ -29,6 +29,8 @@ struct RunOptions {
   bool traceUi = false;
   // Every error and fault line of the trace also goes to standard error.
   bool echoErrors = false;
+  // A profile that cannot hold a store stops the run before its first frame.
+  bool requireProfile = false;
   std::uint32_t seed = 1;
   std::vector<Preset> presets;
   // Objects whose values are traced as they change (see Watcher).

@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     if (!trace.empty()) options.trace = trace;
     if (run->parsed()) {
       options.echoErrors = !quiet;
+      options.requireProfile = true;
       return runCommand(options, presets);
     }
     if (autoplayCmd->parsed()) {

@@ -30,6 +30,7 @@
 #include "game/gameplay/TimerScript.h"
 #include "game/menu/MainMenu_Manager.h"
 #include "game/menu/MouseHandling.h"
+#include "game/menu/ProfileNotice.h"
 #include "game/menu/RotateChar.h"
 #include "game/menu/SelectionStoreHandler.h"
 #include "game/shell/AdsCaller.h"
@@ -88,6 +89,7 @@ void registerGameTypes(platform::Registry& r) {
   r.add<MainMenu_Manager>("MainMenu_Manager");
   r.add<SelectionStoreHandler>("SelectionStoreHandler");
   r.add<MouseHandling>("MouseHandling");
+  r.add<ProfileNotice>("ProfileNotice");
   r.add<GameplayScript_Handler>("GameplayScript_Handler");
   r.add<LevelModel_Handler>("LevelModel_Handler");
   r.add<TimerScript>("TimerScript");

@@ -43,6 +43,7 @@ int playWith(const std::filesystem::path& profile, const AutoplayOptions& o, std
   run.seed = o.seed;
   run.trace = o.trace;
   run.echoErrors = o.echoErrors;
+  run.requireProfile = true;
   run.watch = o.watch;
   std::ofstream file;
   std::ostream none(nullptr);

@@ -458,6 +458,8 @@ void PrefsStore::save() {
     report(fmt::format("prefs: could not checkpoint {} ({})", pathText(file_), printable(sqlite3_errmsg(db_))));
 }
 
+bool PrefsStore::unusable() const { return !persistent() && problem_ != kInUse; }
+
 std::optional<std::string> PrefsStore::problem() const {
   if (writeFailing_) return kWriteFails;
   return problem_;

@@ -59,6 +59,9 @@ public:
   // one line a player should be shown, such as "Progress can't be saved: the profile is in use by
   // another copy of the game".
   std::optional<std::string> problem() const;
+  // Whether the profile cannot hold a store at all: nothing is saved, and not because another copy
+  // of the game holds the file for now.
+  bool unusable() const;
 
   // Observes every set (also of an unchanged value) with the value in shortest text form, and every
   // delete (also of an absent key). Either may be empty.

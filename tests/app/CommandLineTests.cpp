@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -80,6 +81,37 @@ TEST_F(CommandLine, SettingsMissingTheirKeysStopTheRunBeforeItsFirstFrame) {
   EXPECT_EQ(o.code, 2);
   EXPECT_THAT(o.err, HasSubstr("settings.json: missing \"developerPageLink\""));
   EXPECT_EQ(o.out.find("scene start"), std::string::npos) << "no frame ran";
+}
+
+TEST_F(CommandLine, AProfileThatCannotHoldTheStoreStopsTheRunBeforeItsFirstFrame) {
+  const auto file = dir.path() / "a-file";
+  std::ofstream(file) << "not a folder";
+  std::filesystem::create_symlink(dir.path() / "nowhere" / "at-all", dir.path() / "dangling");
+  std::filesystem::create_directories(dir.path() / "store-is-a-folder" / "prefs.sqlite");
+  for (const std::string& profile : {file.string(), (dir.path() / "dangling").string(),
+                                    (dir.path() / "store-is-a-folder").string()}) {
+    for (const std::string command : {"run --seconds 1 --trace - --profile ", "autoplay --last 0 --profile "}) {
+      Outcome o = run(command + profile);
+      EXPECT_EQ(o.code, 2) << command << profile;
+      EXPECT_THAT(o.err, HasSubstr("cannot start: the profile " + profile + " cannot hold the game's store"));
+      EXPECT_EQ(o.out.find("scene start"), std::string::npos) << "no frame ran";
+    }
+  }
+}
+
+TEST_F(CommandLine, AStoreHeldByAnotherCopyPlaysInMemoryAndTheMenuSaysSo) {
+  ASSERT_EQ(run("run --quiet --seconds 0.1 " + profile()).code, 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path() / "profile" / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  Outcome o = run("run --scene 1 --seconds 1 --trace-ui --trace - " + profile());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(o.code, 0) << "a held store is usable, in memory";
+  EXPECT_THAT(o.err, HasSubstr("is in use by another process"));
+  EXPECT_THAT(o.out, HasSubstr("text Canvas/Menu/ProfileNotice Progress can't be saved: the profile is in use by another copy"));
+  EXPECT_THAT(o.out, HasSubstr("active Canvas/Menu/ProfileNotice true"));
 }
 
 TEST_F(CommandLine, TheTracesErrorLinesAlsoReachStandardErrorUnlessQuiet) {

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-4}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSCHOOLYARD_FUZZ=ON -DSCHOOLYARD_TESTS=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSCHOOLYARD_FUZZ=ON -DSCHOOLYARD_PCH=OFF -DSCHOOLYARD_TESTS=OFF \
       -DSCHOOLYARD_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
