@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -36,23 +37,21 @@ Preset parsePreset(const std::string& text) {
   if (eq == std::string::npos || eq == 0 || colon == std::string::npos)
     throw std::invalid_argument(fmt::format("--set '{}': expected KEY=TYPE:VALUE", text));
   Preset p{text.substr(0, eq), text.substr(eq + 1, colon - eq - 1), text.substr(colon + 1)};
-  try {
-    std::size_t used = 0;
-    if (p.type == "int") {
-      (void)std::stoi(p.value, &used);
-    } else if (p.type == "float") {
-      (void)std::stof(p.value, &used);
-    } else if (p.type == "string") {
-      used = p.value.size();
-    } else {
-      throw std::invalid_argument(fmt::format("--set '{}': TYPE must be int, float or string", text));
-    }
-    if (used != p.value.size()) throw std::out_of_range("trailing characters");
-  } catch (const std::logic_error& e) {
-    if (dynamic_cast<const std::invalid_argument*>(&e) && std::string(e.what()).rfind("--set", 0) == 0) throw;
-    throw std::invalid_argument(fmt::format("--set '{}': '{}' is not a valid {}", text, p.value, p.type));
-  }
+  checkPreset(p, fmt::format("--set '{}'", text));
   return p;
+}
+
+void checkPreset(const Preset& p, const std::string& label) {
+  if (p.type != "int" && p.type != "float" && p.type != "string")
+    throw std::invalid_argument(fmt::format("{}: TYPE must be int, float or string", label));
+  try {
+    std::size_t used = p.value.size();
+    if (p.type == "int") (void)std::stoi(p.value, &used);
+    if (p.type == "float") (void)std::stof(p.value, &used);
+    if (used != p.value.size()) throw std::out_of_range("trailing characters");
+  } catch (const std::logic_error&) {
+    throw std::invalid_argument(fmt::format("{}: '{}' is not a valid {}", label, p.value, p.type));
+  }
 }
 
 std::filesystem::path defaultProfileDir() {
@@ -64,6 +63,12 @@ std::filesystem::path defaultProfileDir() {
 
 std::filesystem::path assetDir() {
   if (const char* env = std::getenv("SCHOOLYARD_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const auto installed = exe.parent_path().parent_path() / SCHOOLYARD_INSTALLED_ASSETS;
+    if (std::filesystem::exists(installed / "settings.json", ec)) return installed;
+  }
   return SCHOOLYARD_SOURCE_ASSETS;
 }
 
@@ -92,11 +97,18 @@ void applyPreset(platform::PrefsStore& store, const Preset& p) {
     store.setString(p.key, p.value);
 }
 
+void replaceContents(platform::PrefsStore& store, const std::vector<Preset>& contents) {
+  for (const std::string& key : store.keys())
+    if (std::none_of(contents.begin(), contents.end(), [&](const Preset& p) { return p.key == key; })) store.deleteKey(key);
+  for (const Preset& p : contents) applyPreset(store, p);
+}
+
 void provideStore(World& world, const GameOptions& o) {
   auto& store = world.provide(platform::PrefsStore::open(o.profile, [&world](const std::string& e) { world.log().error(e); }));
   if (o.requireProfile && store.unusable())
     throw StartError(fmt::format("the profile {} cannot hold the game's store: {}", o.profile.string(),
                                  store.problem().value_or("it cannot be written")));
+  if (o.startingStore) replaceContents(store, *o.startingStore);
   for (const Preset& p : o.presets) applyPreset(store, p);
   store.setListener(
       [&world](const std::string& key, std::string_view type, const std::string& value) {

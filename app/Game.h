@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@ struct Preset {
   std::string key, type, value;
 };
 Preset parsePreset(const std::string& text);
+// A std::invalid_argument, its message starting with `label`, when the type is not int, float or
+// string or the value does not read as one.
+void checkPreset(const Preset& preset, const std::string& label);
 
 // The per-user data folder that holds the profile when no --profile is given.
 std::filesystem::path defaultProfileDir();
-// The asset folder: $SCHOOLYARD_ASSETS, else the one beside the sources this was built from.
+// The asset folder: $SCHOOLYARD_ASSETS, else the installed one beside the executable's install
+// prefix (<prefix>/share/games/schoolyard), else the one beside the sources this was built from.
 std::filesystem::path assetDir();
 
 // Registers the platform's and the kit's component types.
@@ -44,6 +49,9 @@ struct GameOptions {
   // A profile that cannot hold a store stops the game with a StartError; otherwise the game plays
   // in memory and the menu tells the player.
   bool requireProfile = false;
+  // When given, the store's whole contents before the first frame (a recorded session's copy):
+  // every other key is deleted. Applied before the presets.
+  std::optional<std::vector<Preset>> startingStore;
   // Where trace lines go; without one nothing is traced.
   std::function<void(const std::string&)> traceSink;
   // Told every error and fault line of the trace, from the store's opening on.

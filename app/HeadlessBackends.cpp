@@ -12,7 +12,7 @@ namespace app {
 using platform::World;
 
 void HeadlessBackends::provideServices(World& world, const GameOptions& o) {
-  device_ = &world.provide(std::make_unique<platform::HeadlessDevice>(world, o.profile));
+  device_ = &world.provide(makeDevice(world, o));
   world.alias<platform::Device>(*device_);
   auto& analytics = world.provide(std::make_unique<platform::HeadlessAnalytics>(o.profile, world.trace()));
   world.alias<platform::AnalyticsService>(analytics);
@@ -23,6 +23,10 @@ void HeadlessBackends::provideServices(World& world, const GameOptions& o) {
   auto& moreApps = world.provide(std::make_unique<platform::HeadlessMoreAppsPage>(
       [&world] { return std::vector<std::string>{world.get<platform::Settings>().get("moreAppsLink")}; }, world.trace()));
   world.alias<platform::MoreAppsPage>(moreApps);
+}
+
+std::unique_ptr<platform::HeadlessDevice> HeadlessBackends::makeDevice(World& world, const GameOptions& o) {
+  return std::make_unique<platform::HeadlessDevice>(world, o.profile);
 }
 
 std::unique_ptr<platform::AudioOutput> HeadlessBackends::audioOutput(World&) {

@@ -14,6 +14,8 @@ class HeadlessBackends : public Backends {
 public:
   void provideServices(platform::World& world, const GameOptions& options) override;
   std::unique_ptr<platform::AudioOutput> audioOutput(platform::World& world) override;
+  // The device; a front end with a real one gives a headless device that also carries out effects.
+  virtual std::unique_ptr<platform::HeadlessDevice> makeDevice(platform::World& world, const GameOptions& options);
 
   // Set by provideServices.
   platform::HeadlessDevice& device() const { return *device_; }

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -66,11 +68,45 @@ void readSet(InputAction& a, const LineReader& r) {
   if (!type->field(a.field)) r.fail(fmt::format("{} has no field \"{}\"", a.component, a.field));
 }
 
+// [{"key": K, "type": "int" | "float" | "string", "value": TEXT}, ...]
+std::vector<Preset> readStore(const Json& entries, const LineReader& r) {
+  if (!entries.is_array()) r.fail("\"store\" must be a list of {\"key\", \"type\", \"value\"} entries");
+  std::vector<Preset> store;
+  for (const Json& e : entries) {
+    LineReader entry{e, r.where + ": store entry " + std::to_string(store.size() + 1)};
+    if (!e.is_object()) entry.fail("not a JSON object");
+    entry.allowOnly({"key", "type", "value"});
+    Preset p{entry.string("key"), entry.string("type"), entry.string("value")};
+    try {
+      checkPreset(p, entry.where);
+    } catch (const std::invalid_argument& error) {
+      throw InputScriptError(error.what());
+    }
+    store.push_back(std::move(p));
+  }
+  return store;
+}
+
+// {"frame":N,"dt":SECONDS}: frames are numbered from 0 and listed in order.
+InputAction readFrame(const Json& j, const LineReader& r, std::int64_t expected) {
+  r.allowOnly({"frame", "dt"});
+  if (!j["frame"].is_number_integer() || j["frame"].get<std::int64_t>() != expected)
+    r.fail(fmt::format("\"frame\" must be the next frame's number, {}", expected));
+  if (!j.contains("dt") || !j["dt"].is_number() || !(j["dt"].get<double>() >= 0) || j["dt"].get<double>() > 1)
+    r.fail("\"dt\" must be a frame's real time step from 0 to 1 second");
+  InputAction a;
+  a.kind = InputAction::Kind::Frame;
+  a.frame = expected;
+  a.step = j["dt"].get<double>();
+  return a;
+}
+
 InputAction readAction(const Json& j, const LineReader& r) {
   InputAction a;
   if (!j.contains("at") || !j["at"].is_number() || j["at"].get<double>() < 0) r.fail("\"at\" must be a number of seconds >= 0");
   a.at = j["at"].get<double>();
-  const char* kinds[] = {"tap", "key", "axis", "vkey", "pad", "pointer", "device", "ads", "call", "activate", "set"};
+  const char* kinds[] = {"tap",  "key",      "axis", "vkey",  "pad",  "pointer", "device", "ads",
+                         "call", "activate", "set",  "focus", "seed", "store"};
   std::vector<std::string> present;
   for (const char* k : kinds)
     if (j.contains(k)) present.push_back(k);
@@ -138,6 +174,21 @@ InputAction readAction(const Json& j, const LineReader& r) {
     a.press = r.boolean("value");
   } else if (kind == "set") {
     readSet(a, r);
+  } else if (kind == "focus") {
+    r.allowOnly({"at", "focus"});
+    a.kind = InputAction::Kind::Focus;
+    if (!j["focus"].is_boolean()) r.fail("\"focus\" must be true (gained) or false (lost)");
+    a.press = j["focus"].get<bool>();
+  } else if (kind == "seed") {
+    r.allowOnly({"at", "seed"});
+    a.kind = InputAction::Kind::Seed;
+    if (!j["seed"].is_number_unsigned() || j["seed"].get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max())
+      r.fail("\"seed\" must be a whole number from 0 to 4294967295");
+    a.seed = j["seed"].get<std::uint32_t>();
+  } else if (kind == "store") {
+    r.allowOnly({"at", "store"});
+    a.kind = InputAction::Kind::Store;
+    a.store = readStore(j["store"], r);
   } else {
     r.allowOnly({"at", "call", "component", "method", "arg"});
     a.kind = InputAction::Kind::Call;
@@ -155,6 +206,7 @@ std::vector<InputAction> parseInputScript(const std::string& text, const std::st
   std::vector<InputAction> actions;
   std::istringstream in(text);
   std::string line;
+  std::int64_t frames = 0;
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string where = fmt::format("{}: line {}", name, number);
@@ -165,11 +217,50 @@ std::vector<InputAction> parseInputScript(const std::string& text, const std::st
       throw InputScriptError(e.what());
     }
     if (!j.is_object()) throw InputScriptError(where + ": not a JSON object");
-    InputAction a = readAction(j, LineReader{j, where});
+    LineReader reader{j, where};
+    InputAction a = j.contains("frame") ? readFrame(j, reader, frames++) : readAction(j, reader);
     a.line = number;
     actions.push_back(std::move(a));
   }
   return actions;
+}
+
+std::string formatAction(const InputAction& a) {
+  using K = InputAction::Kind;
+  if (a.kind == K::Frame) return Json{{"frame", a.frame}, {"dt", a.step}}.dump();
+  Json j{{"at", a.at}};
+  const char* pressed = a.press ? "press" : "release";
+  switch (a.kind) {
+    case K::Tap: j["tap"] = a.target; break;
+    case K::Key: j["key"] = a.target; j["action"] = pressed; break;
+    case K::VirtualKey: j["vkey"] = a.target; j["action"] = pressed; break;
+    case K::Pad: j["pad"] = a.target; j["action"] = pressed; break;
+    case K::Axis: j["axis"] = a.target; j["value"] = a.value; break;
+    case K::Pointer: j["pointer"] = a.target; j["x"] = a.x; j["y"] = a.y; break;
+    case K::Device: j["device"] = a.arg; break;
+    case K::Ads: j["ads"] = a.arg; break;
+    case K::Call:
+      j["call"] = a.target;
+      j["component"] = a.component;
+      j["method"] = a.method;
+      if (!a.arg.is_null()) j["arg"] = a.arg;
+      break;
+    case K::Activate: j["activate"] = a.target; j["value"] = a.press; break;
+    case K::Set:
+      j["set"] = a.target;
+      j["component"] = a.component;
+      j["field"] = a.field;
+      j["value"] = a.arg;
+      break;
+    case K::Focus: j["focus"] = a.press; break;
+    case K::Seed: j["seed"] = a.seed; break;
+    case K::Store:
+      j["store"] = Json::array();
+      for (const Preset& p : a.store) j["store"].push_back({{"key", p.key}, {"type", p.type}, {"value", p.value}});
+      break;
+    case K::Frame: break;
+  }
+  return j.dump();
 }
 
 std::vector<InputAction> readInputScript(const std::filesystem::path& file) {

@@ -39,15 +39,36 @@ private:
   World& world_;
 };
 
-GameOptions gameOptions(const RunOptions& o, std::ostream& traceOut) {
+// A recording's seed wins over the command line's.
+std::uint32_t seedOf(const std::vector<InputAction>& script, std::uint32_t fallback) {
+  for (const InputAction& a : script)
+    if (a.kind == InputAction::Kind::Seed) return a.seed;
+  return fallback;
+}
+
+std::optional<std::vector<Preset>> storeCopyOf(const std::vector<InputAction>& script) {
+  for (const InputAction& a : script)
+    if (a.kind == InputAction::Kind::Store) return a.store;
+  return std::nullopt;
+}
+
+std::vector<double> recordedSteps(const std::vector<InputAction>& script) {
+  std::vector<double> steps;
+  for (const InputAction& a : script)
+    if (a.kind == InputAction::Kind::Frame) steps.push_back(a.step);
+  return steps;
+}
+
+GameOptions gameOptions(const RunOptions& o, const std::vector<InputAction>& script, std::ostream& traceOut) {
   GameOptions g;
   g.profile = o.profile;
   g.assets = o.assets;
   g.fps = o.fps;
-  g.seed = o.seed;
+  g.seed = seedOf(script, o.seed);
   g.traceUi = o.traceUi;
   g.presets = o.presets;
   g.requireProfile = o.requireProfile;
+  g.startingStore = storeCopyOf(script);
   // Line by line, so that a run killed at any moment leaves whole lines and every store write
   // it traced.
   if (o.trace) g.traceSink = [&traceOut](const std::string& line) { traceOut << line << '\n' << std::flush; };
@@ -60,9 +81,11 @@ GameOptions gameOptions(const RunOptions& o, std::ostream& traceOut) {
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut)
+HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut, std::unique_ptr<HeadlessBackends> backends)
     : script_(o.input ? readInputScript(*o.input) : std::vector<InputAction>{}),
-      game_(gameOptions(o, traceOut), backends_),
+      recordedSteps_(recordedSteps(script_)),
+      backends_(backends ? std::move(backends) : std::make_unique<HeadlessBackends>()),
+      game_(gameOptions(o, script_, traceOut), *backends_),
       world_(game_.world()) {
   world_.setInputPhase([this] { applyDue(); });
   if (!o.watch.empty()) watcher_ = std::make_unique<Watcher>(world_, o.watch);
@@ -74,20 +97,35 @@ HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut)
 
 HeadlessGame::~HeadlessGame() = default;
 
-bool HeadlessGame::quitRequested() const { return backends_.device().quitRequested(); }
+bool HeadlessGame::quitRequested() const { return backends_->device().quitRequested(); }
 
 void HeadlessGame::frame() {
+  auto n = static_cast<std::size_t>(world_.time().currentFrame() + 1);
+  if (n < recordedSteps_.size()) world_.time().setNextRealDelta(recordedSteps_[n]);
   world_.frame();
+  endFrame();
+}
+
+void HeadlessGame::frame(double realStep) {
+  world_.time().setNextRealDelta(realStep);
+  world_.frame();
+  endFrame();
+}
+
+void HeadlessGame::endFrame() {
   if (watcher_) watcher_->endOfFrame();
+  if (onFrame_) onFrame_();
 }
 
 void HeadlessGame::run(double seconds) {
-  auto frames = static_cast<std::int64_t>(std::llround(seconds * world_.time().fps()));
+  auto frames = recordedSteps_.empty() ? static_cast<std::int64_t>(std::llround(seconds * world_.time().fps()))
+                                       : static_cast<std::int64_t>(recordedSteps_.size());
   for (std::int64_t i = 0; i < frames && !quitRequested(); ++i) frame();
 }
 
 void HeadlessGame::applyDue() {
   constexpr double kSlack = 1e-9;
+  if (std::exchange(releaseBackKey_, false)) world_.get<platform::Input>().release("Escape");
   while (next_ < script_.size() && script_[next_].at <= world_.time().realtime() + kSlack) apply(script_[next_++]);
   for (const InputAction& action : std::exchange(injected_, {})) apply(action);
 }
@@ -96,7 +134,16 @@ void HeadlessGame::refuse(const std::string& path, const std::string& reason) {
   world_.trace().emit("input", fmt::format("refused {} {}", path, reason));
 }
 
+// Losing the focus during a level pauses it, as the back key does there; elsewhere it changes nothing.
+void HeadlessGame::focus(bool gained) {
+  world_.trace().emit("input", fmt::format("focus {}", gained));
+  if (gained || world_.activeSceneName() != "Gameplay") return;
+  world_.get<platform::Input>().press("Escape");
+  releaseBackKey_ = true;
+}
+
 void HeadlessGame::apply(const InputAction& a) {
+  if (onAction_) onAction_(a);
   auto& input = world_.get<platform::Input>();
   auto& ui = world_.get<platform::Ui>();
   auto& bindings = world_.get<platform::BindingInput>();
@@ -138,11 +185,12 @@ void HeadlessGame::apply(const InputAction& a) {
     }
     case K::Device:
       trace.emit("input", "device " + a.arg.dump());
-      backends_.device().applyFacts(a.arg);
+      backends_->device().applyFacts(a.arg);
+      ui.setScreenSize(backends_->device().screenWidth(), backends_->device().screenHeight());
       break;
     case K::Ads:
       trace.emit("input", "ads " + a.arg.dump());
-      backends_.adNetworks().applyFacts(a.arg);
+      backends_->adNetworks().applyFacts(a.arg);
       break;
     case K::Call:
       call(a);
@@ -153,6 +201,13 @@ void HeadlessGame::apply(const InputAction& a) {
     case K::Set:
       set(a);
       break;
+    case K::Focus:
+      focus(a.press);
+      break;
+    case K::Seed:
+    case K::Store:
+    case K::Frame:
+      break;  // read before the run
   }
 }
 

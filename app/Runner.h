@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -38,10 +39,12 @@ struct RunOptions {
 };
 
 // The headless front end: the game on headless backends, driven frame by frame at a fixed frame
-// rate from a scripted input file (and the built-in player's injected input).
+// rate from a scripted input file (and the built-in player's injected input). A recorded session's
+// script also gives the seed and each frame's real time step; its run lasts as its frames do.
 class HeadlessGame {
 public:
-  HeadlessGame(const RunOptions& options, std::ostream& traceOut);
+  // `backends` replaces the headless ones (the window's device is a headless device with effects).
+  HeadlessGame(const RunOptions& options, std::ostream& traceOut, std::unique_ptr<HeadlessBackends> backends = nullptr);
   ~HeadlessGame();
 
   platform::World& world() { return game_.world(); }
@@ -49,15 +52,23 @@ public:
   // Runs one frame, applying the script's actions that are due at its start; the watched objects'
   // changes are traced at its end.
   void frame();
-  // Runs frames until `seconds` of real time have passed or the game asked to quit.
+  // Runs one frame `realStep` seconds of real time after the last one (a front end on the real clock).
+  void frame(double realStep);
+  // Runs frames until `seconds` of real time have passed (a recording: until its frames end) or
+  // the game asked to quit.
   void run(double seconds);
   bool quitRequested() const;
   // Applies `action` at the start of the next frame, after the script's actions due then, and
   // traces it as the script's own (the built-in player's input goes this way).
   void inject(InputAction action) { injected_.push_back(std::move(action)); }
+  // Told every action as it is applied (a recorder), and the end of every frame (a window draws).
+  void setActionListener(std::function<void(const InputAction&)> listener) { onAction_ = std::move(listener); }
+  void setFrameListener(std::function<void()> listener) { onFrame_ = std::move(listener); }
 
 private:
   void applyDue();
+  // The watched objects' changes, then the frame listener.
+  void endFrame();
   void apply(const InputAction& action);
   void call(const InputAction& action);
   void activate(const InputAction& action);
@@ -65,14 +76,19 @@ private:
   // The component of type `typeName` on the object at `path`; null, traced as refused, when there is none.
   platform::Component* componentAt(const std::string& path, const std::string& typeName);
   void refuse(const std::string& path, const std::string& reason);
+  void focus(bool gained);
 
   std::vector<InputAction> script_;  // read first: a bad script stops the run before the store opens
-  HeadlessBackends backends_;
+  std::vector<double> recordedSteps_;  // a recording's real time steps, a frame each
+  std::unique_ptr<HeadlessBackends> backends_;
   Game game_;
   platform::World& world_;
   std::size_t next_ = 0;
   std::vector<InputAction> injected_;
   std::unique_ptr<Watcher> watcher_;
+  bool releaseBackKey_ = false;  // the back key a focus loss pressed goes up in the next frame
+  std::function<void(const InputAction&)> onAction_;
+  std::function<void()> onFrame_;
 };
 
 }  // namespace app

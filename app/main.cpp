@@ -1,11 +1,13 @@
-// schoolyard: the game's executable. `run` plays the game headless from a scripted input file and
-// writes the trace of everything observable.
+// schoolyard: the game's executable. Alone or with `play` it opens the game in a window; `run`
+// plays the game headless from a scripted input file and writes the trace of everything observable.
 #include <CLI/CLI.hpp>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +15,8 @@
 #include "app/Runner.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/check/ContentCheck.h"
+#include "app/window/Watch.h"
+#include "app/window/WindowGame.h"
 #include "platform/core/SceneFile.h"
 
 namespace {
@@ -52,10 +56,26 @@ CLI::Validator readableFile() {
       "FILE");
 }
 
+// A window size as WIDTHxHEIGHT, each from 64 to 16384 pixels.
+constexpr int kMinSide = 64, kMaxSide = 16384;
+app::WindowOptions parseSize(const std::string& text, app::WindowOptions window) {
+  int w = 0, h = 0;
+  char x = 0, extra = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < kMinSide || h < kMinSide ||
+      w > kMaxSide || h > kMaxSide)
+    throw std::invalid_argument(
+        fmt::format("--size '{}': expected WIDTHxHEIGHT, each from {} to {} pixels", text, kMinSide, kMaxSide));
+  window.width = w;
+  window.height = h;
+  return window;
+}
+
 constexpr double kMinFps = 1, kMaxFps = 1000;
 constexpr double kMaxSeconds = 1e6;  // about eleven days of play
 
-int runCommand(app::RunOptions options, const std::vector<std::string>& presets) {
+int runCommand(app::RunOptions options, const std::vector<std::string>& presets, bool window,
+               const std::vector<std::string>& screenshots) {
+  if (!screenshots.empty() && !window) throw std::invalid_argument("--screenshot needs --window");
   for (const auto& p : presets) options.presets.push_back(app::parsePreset(p));
   std::ofstream file;
   std::ostream* out = &std::cout;
@@ -65,16 +85,38 @@ int runCommand(app::RunOptions options, const std::vector<std::string>& presets)
     out = &file;
   }
   app::HeadlessGame game(options, *out);
+  std::optional<app::WindowView> view;
+  if (window) {
+    view.emplace(app::WindowOptions{});
+    std::vector<app::Screenshot> shots;
+    for (const auto& s : screenshots) shots.push_back(app::parseScreenshot(s));
+    app::watch(game, *view, std::move(shots), false);
+  }
   game.run(options.seconds);
   out->flush();
+  return 0;
+}
+
+int playCommand(app::PlayOptions options) {
+  app::WindowGame game(options, std::cout);
+  game.run();
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Schoolyard: a sports game set in a high school."};
-  cli.require_subcommand(1);
+  CLI::App cli{"Schoolyard: a sports game set in a high school. Alone it opens the game in a window, as `play` does."};
+  cli.require_subcommand(0, 1);
+
+  app::PlayOptions playWindow;
+  std::string playWindowProfile, playSize, playRecord;
+  CLI::App* playCmd = cli.add_subcommand("play", "Play the game in a desktop window.");
+  playCmd->add_option("--profile", playWindowProfile, "Profile folder (default: the per-user data folder)");
+  playCmd->add_option("--size", playSize, "Window size as WIDTHxHEIGHT (default 1280x720)");
+  playCmd->add_flag("--fullscreen", playWindow.window.fullscreen, "Start full screen (F11 toggles)");
+  playCmd->add_option("--record", playRecord,
+                      "Record the session to FILE, an input file that `schoolyard run --input FILE` replays headless");
 
   app::RunOptions options;
   std::vector<std::string> presets;
@@ -101,6 +143,11 @@ int main(int argc, char** argv) {
   run->add_option("--watch", options.watch,
                   "Trace 'watch PATH WHAT VALUE' whenever a value of the object at PATH changes at a frame's end "
                   "(transform, activity, component state); PATH/** takes the whole subtree; repeatable");
+  bool runWindow = false;
+  std::vector<std::string> screenshots;
+  run->add_flag("--window", runWindow, "Draw the run in a window (SDL_VIDEODRIVER=offscreen needs no display)");
+  run->add_option("--screenshot", screenshots,
+                  "With --window: a PNG of the frame at SECONDS of real time, as SECONDS:FILE (repeatable)");
 
   app::AutoplayOptions play;
   std::string playProfile, playTrace;
@@ -116,6 +163,8 @@ int main(int argc, char** argv) {
   autoplayCmd->add_flag("--quiet", playQuiet, "Do not copy the trace's error and fault lines to standard error");
   autoplayCmd->add_flag("--keyboard", play.keyboard,
                         "Play with the bound keys alone: menus through the focus and Enter, levels through their keys");
+  bool autoplayWindow = false;
+  autoplayCmd->add_flag("--window", autoplayWindow, "Watch the built-in player in a window, at the game's own pace");
 
   std::string checkDir;
   CLI::App* checkCmd = cli.add_subcommand("check", "Verify the scene and level files against what the code expects.");
@@ -142,15 +191,30 @@ int main(int argc, char** argv) {
     if (run->parsed()) {
       options.echoErrors = !quiet;
       options.requireProfile = true;
-      return runCommand(options, presets);
+      return runCommand(options, presets, runWindow, screenshots);
     }
     if (autoplayCmd->parsed()) {
       play.profile = playProfile;
       play.echoErrors = !playQuiet;
       if (!playTrace.empty()) play.trace = playTrace;
+      std::optional<app::WindowView> view;
+      if (autoplayWindow) {
+        view.emplace(app::WindowOptions{});
+        play.show = [&view](app::HeadlessGame& game) { app::watch(game, *view, {}, true); };
+      }
       return app::autoplay(play, std::cout);
     }
     if (checkCmd->parsed()) return app::checkContent(checkDir.empty() ? app::assetDir() : std::filesystem::path(checkDir), std::cout) == 0 ? 0 : 1;
+    if (!playWindowProfile.empty()) playWindow.profile = playWindowProfile;
+    if (!playSize.empty()) playWindow.window = parseSize(playSize, playWindow.window);
+    if (!playRecord.empty()) playWindow.record = playRecord;
+    return playCommand(playWindow);
+  } catch (const app::WindowError& e) {
+    std::cerr << "schoolyard: cannot play in a window: " << e.what() << '\n';
+    return 2;
+  } catch (const app::WindowClosed& e) {
+    std::cerr << "schoolyard: " << e.what() << '\n';
+    return 0;
   } catch (const app::StartError& e) {
     std::cerr << "schoolyard: cannot start: " << e.what() << '\n';
     return 2;

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libsqlite3-dev
           nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libsdl2-dev libasound2-dev libepoxy-dev libstb-dev
-          fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0)
+          fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

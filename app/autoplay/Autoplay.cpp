@@ -54,6 +54,7 @@ int playWith(const std::filesystem::path& profile, const AutoplayOptions& o, std
     trace = &file;
   }
   Driver driver(run, *trace, o.keyboard);
+  if (o.show) o.show(driver.game());
   autoplayer::RunResult result;
   try {
     autoplayer::MenuPlayer(driver).play(o.firstLevel);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,8 @@ struct AutoplayOptions {
   bool echoErrors = false;
   // Play with bound keys only, through the keyboard bindings and the focus: no pointer, no taps.
   bool keyboard = false;
+  // When given, handed the game before its first frame (a window that shows it).
+  std::function<void(HeadlessGame&)> show;
 };
 
 // Plays the game from the profile's state through a person's input only; writes one line a level

@@ -26,6 +26,7 @@ public:
   Driver(const RunOptions& options, std::ostream& traceOut, bool keyboard = false);
   ~Driver();
 
+  HeadlessGame& game() { return game_; }
   // The clock: the game's own real time, frames / fps.
   double now();
   void frame();

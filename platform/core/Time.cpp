@@ -1,6 +1,7 @@
 #include "platform/core/Time.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Format.h"
 #include "platform/core/Trace.h"
@@ -20,6 +21,7 @@ void Time::setFixedDelta(float step) {
 void Time::beginFrame() {
   ++frame_;
   double now = static_cast<double>(frame_) / fps_;
+  if (double step = std::exchange(nextRealDelta_, -1); step >= 0) now = frame_ == 0 ? 0 : realtime_ + step;
   realDelta_ = frame_ == 0 ? 0 : now - realtime_;
   realtime_ = now;
   delta_ = realDelta_ * timeScale_;

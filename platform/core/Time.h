@@ -8,8 +8,9 @@ class Trace;
 // Times are sums of frame times; comparisons allow this much for the rounding of those sums.
 inline constexpr double kTimeSlack = 1e-9;
 
-// Frame and physics time. Real time is frames / fps exactly; scaled time advances by the real
-// frame time times the time scale. Inside a physics step, `delta` is the fixed step.
+// Frame and physics time. Real time is frames / fps exactly, unless a front end on the real clock
+// (or a replay of one) gives each frame's real time step; scaled time advances by the real frame
+// time times the time scale. Inside a physics step, `delta` is the fixed step.
 class Time {
 public:
   float delta() const { return static_cast<float>(inPhysicsStep_ ? fixedDelta_ : delta_); }
@@ -27,6 +28,9 @@ public:
 
   void setTimeScale(float scale);
   void setFixedDelta(float step);
+  // The real time step of the next frame instead of 1 / fps (frame 0 stays at time 0). A front end
+  // that gives steps gives one every frame.
+  void setNextRealDelta(double seconds) { nextRealDelta_ = seconds; }
 
 private:
   friend class World;
@@ -43,6 +47,7 @@ private:
   double time_ = 0, realtime_ = 0, fixedTime_ = 0;
   std::int64_t frame_ = -1;
   bool inPhysicsStep_ = false;
+  double nextRealDelta_ = -1;  // < 0: none given
 };
 
 }  // namespace platform

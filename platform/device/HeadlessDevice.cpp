@@ -82,6 +82,12 @@ void HeadlessDevice::applyFacts(const Json& facts) {
   targetFrameRate_ = facts.value("targetFrameRate", targetFrameRate_);
 }
 
+Json HeadlessDevice::facts() const {
+  return {{"network", network_},       {"pingMs", pingMs_},         {"memoryMB", memoryMB_},
+          {"platform", platform_},     {"screen", {width_, height_}}, {"qualityLevel", quality_},
+          {"targetFrameRate", targetFrameRate_}};
+}
+
 void HeadlessDevice::vibrate() { trace("vibrate"); }
 
 // Headless pings reach no address: their answer is the profile's ping time.

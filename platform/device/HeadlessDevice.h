@@ -28,6 +28,8 @@ public:
   static void checkFacts(const nlohmann::json& facts);
   // Checks all the facts, then applies them.
   void applyFacts(const nlohmann::json& facts);
+  // Every fact as it stands, in the shape applyFacts takes.
+  nlohmann::json facts() const;
 
   bool quitRequested() const { return quitRequested_; }
   const std::vector<std::string>& openedLinks() const { return openedLinks_; }

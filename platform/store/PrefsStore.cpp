@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <system_error>
@@ -444,6 +445,13 @@ std::string PrefsStore::getString(const std::string& key, const std::string& fal
 }
 
 bool PrefsStore::hasKey(const std::string& key) const { return cache_.count(key) != 0; }
+
+std::vector<std::string> PrefsStore::keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : cache_) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
 
 std::optional<PrefsStore::Type> PrefsStore::typeOf(const std::string& key) const {
   auto it = cache_.find(key);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,6 +47,8 @@ public:
   void setString(const std::string& key, const std::string& value);
 
   bool hasKey(const std::string& key) const;
+  // Every stored key, sorted.
+  std::vector<std::string> keys() const;
   std::optional<Type> typeOf(const std::string& key) const;
   void deleteKey(const std::string& key);
 

@@ -61,8 +61,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 1: unknown component type \"Sparkle\""},
         ScriptCase{"SetNoValue", "{\"at\":1,\"set\":\"A\",\"component\":\"Image\",\"field\":\"color\"}",
                    "line 1: \"value\" is missing"},
-        ScriptCase{"ActivateNotABool", "{\"at\":1,\"activate\":\"A\",\"value\":1}", "\"value\" must be true or false"}),
+        ScriptCase{"ActivateNotABool", "{\"at\":1,\"activate\":\"A\",\"value\":1}", "\"value\" must be true or false"},
+        ScriptCase{"FocusNotABool", "{\"at\":1,\"focus\":\"lost\"}", "\"focus\" must be true"},
+        ScriptCase{"NegativeSeed", "{\"at\":0,\"seed\":-3}", "\"seed\" must be a whole number"},
+        ScriptCase{"FrameOutOfOrder", "{\"frame\":0,\"dt\":0}\n{\"frame\":2,\"dt\":0.01}", "line 2: \"frame\" must be the next frame's number, 1"},
+        ScriptCase{"FrameStepTooLong", "{\"frame\":0,\"dt\":5}", "\"dt\" must be"},
+        ScriptCase{"StoreEntryBadType", "{\"at\":0,\"store\":[{\"key\":\"a\",\"type\":\"int\",\"value\":\"1\"},{\"key\":\"b\",\"type\":\"bool\",\"value\":\"1\"}]}",
+                   "line 1: store entry 2: TYPE must be int, float or string"},
+        ScriptCase{"StoreNotAList", "{\"at\":0,\"store\":{\"a\":1}}", "\"store\" must be a list"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// What a recording writes reads back as the same actions, numbers to the last bit.
+TEST(FormattedActions, ReadBackExactly) {
+  const char* lines[] = {
+      R"({"frame":0,"dt":0.0})",
+      R"({"frame":1,"dt":0.016666666666666666})",
+      R"({"at":0.016666666666666666,"pointer":"down","x":100.33333587646484,"y":0.10000000149011612})",
+      R"({"at":1.5,"vkey":"RightShift","action":"release"})",
+      R"({"at":2.0,"axis":"Vertical","value":-0.699999988079071})",
+      R"({"at":0.0,"focus":false})",
+      R"({"at":0.0,"seed":4294967295})",
+      R"({"at":0.0,"store":[{"key":"coins","type":"int","value":"250"},{"key":"vol","type":"float","value":"0.1"}]})",
+      R"({"ads":{"outcome":"closed"},"at":3.0})",
+  };
+  std::string text;
+  for (const char* l : lines) text += std::string(l) + "\n";
+  std::vector<app::InputAction> actions = app::parseInputScript(text, "rec.jsonl");
+  ASSERT_EQ(actions.size(), std::size(lines));
+  std::string again;
+  for (const auto& a : actions) again += app::formatAction(a) + "\n";
+  std::vector<app::InputAction> reread = app::parseInputScript(again, "again.jsonl");
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    EXPECT_EQ(app::formatAction(reread[i]), app::formatAction(actions[i]));
+    EXPECT_EQ(reread[i].at, actions[i].at);
+    EXPECT_EQ(reread[i].step, actions[i].step);
+    EXPECT_EQ(reread[i].x, actions[i].x);
+  }
+  EXPECT_EQ(actions[1].step, 1.0 / 60);
+}
 
 TEST(Presets, ParseTheirThreeTypes) {
   EXPECT_EQ(app::parsePreset("SelectedLevel=int:42").value, "42");

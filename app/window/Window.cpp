@@ -1,0 +1,105 @@
+#include "app/window/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw WindowError(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+Window::Window(const WindowOptions& o) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) fail("no display to open the game window on");
+  // Fingers are the pointer themselves: no mouse events made up from them.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Schoolyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!window_) {
+    SDL_Quit();
+    fail("cannot open the game window");
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+    fail("no OpenGL 3.3 for the game window");
+  }
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+int Window::width() const {
+  int w = 0;
+  SDL_GetWindowSize(window_, &w, nullptr);
+  return w;
+}
+
+int Window::height() const {
+  int h = 0;
+  SDL_GetWindowSize(window_, nullptr, &h);
+  return h;
+}
+
+int Window::drawableWidth() const {
+  int w = 0;
+  SDL_GL_GetDrawableSize(window_, &w, nullptr);
+  return w;
+}
+
+int Window::drawableHeight() const {
+  int h = 0;
+  SDL_GL_GetDrawableSize(window_, nullptr, &h);
+  return h;
+}
+
+void Window::toggleFullscreen() {
+  bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::present(bool vsync) {
+  int interval = vsync ? 1 : 0;
+  if (interval != swapInterval_) {
+    SDL_GL_SetSwapInterval(interval);
+    swapInterval_ = interval;
+  }
+  SDL_GL_SwapWindow(window_);
+}
+
+void Window::setCursor(bool locked, bool visible) {
+  SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+  SDL_ShowCursor(visible && !locked ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::screenshot(const std::filesystem::path& file) const {
+  const int w = drawableWidth(), h = drawableHeight();
+  const auto stride = static_cast<std::size_t>(w) * 4;
+  std::vector<std::uint8_t> pixels(stride * static_cast<std::size_t>(h));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // Offscreen framebuffers keep alpha below 255 where the UI blends: a screenshot is opaque.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  stbi_flip_vertically_on_write(1);
+  if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), static_cast<int>(stride)))
+    throw std::runtime_error("cannot write the screenshot " + file.string());
+}
+
+}  // namespace app

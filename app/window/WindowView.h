@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/window/FrameDrawer.h"
+#include "app/window/Window.h"
+#include "app/window/EventMapper.h"
+
+namespace platform {
+class World;
+}
+
+namespace app {
+
+// The game's window as a front end sees it: its events turned into the game's input, and each
+// frame drawn into it. The player's own requests (F11 for full screen) are carried out here.
+class WindowView {
+public:
+  explicit WindowView(const WindowOptions& options, std::unique_ptr<FrameDrawer> drawer = nullptr);
+  ~WindowView();
+  WindowView(const WindowView&) = delete;
+  WindowView& operator=(const WindowView&) = delete;
+
+  Window& window() { return window_; }
+  // Where the UI of `world` lies in the window now.
+  Letterbox letterbox(const platform::World& world) const;
+  // Takes every pending event; the game's input goes to `out`. False once the player closed the window.
+  bool poll(const platform::World& world, std::vector<InputAction>& out);
+  // The first game controller plugged in, or null.
+  SDL_GameController* controller() const { return controller_; }
+  // Draws the world's frame and follows its cursor state; present() then shows it (a screenshot
+  // comes in between).
+  void render(const platform::World& world);
+  void present(bool vsync) { window_.present(vsync); }
+
+private:
+  Window window_;
+  std::unique_ptr<FrameDrawer> drawer_;
+  EventMapper events_;
+  SDL_GameController* controller_ = nullptr;
+};
+
+}  // namespace app
