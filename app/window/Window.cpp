@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -13,10 +14,21 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw WindowError(what + ": " + SDL_GetError()); }
 
+// SDL falls back to drawing offscreen when no display answers; that is a window only when asked for.
+bool offscreenUnasked() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return driver && std::string_view(driver) == "offscreen" && !(asked && std::string_view(asked) == "offscreen");
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& o) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) fail("no display to open the game window on");
+  if (offscreenUnasked()) {
+    SDL_Quit();
+    throw WindowError("no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one)");
+  }
   // Fingers are the pointer themselves: no mouse events made up from them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
