@@ -129,10 +129,11 @@ int main(int argc, char** argv) {
                   "Start in this scene file instead: any file, a relative path taken below the asset folder");
   run->add_option("--fps", options.fps, "Frames per second, 1 to 1000; real time is frames / fps")
       ->check(within(kMinFps, kMaxFps));
-  run->add_option("--seconds", options.seconds, "Real seconds to run, 0 to 1000000")->check(within(0, kMaxSeconds));
+  run->add_option("--seconds", options.seconds, "Real seconds to run, 0 to 1000000 (a recording runs as long as it lasts)")->check(within(0, kMaxSeconds));
   run->add_option("--input", input,
                   "Input file: one JSON object a line with \"at\" (real seconds) and one action: tap, key, axis, "
-                  "vkey, pad, pointer, device, ads, call, activate or set")
+                  "vkey, pad, pointer, device, ads, call, activate, set or focus; a recording (play --record) also "
+                  "holds its seed, store copy and frame steps, and then the run lasts as its frames do")
       ->check(readableFile());
   run->add_option("--trace", trace, "Write the trace to FILE ('-' for standard output)");
   run->add_flag("--trace-ui", options.traceUi, "Also trace text changes and active flags");
