@@ -89,6 +89,27 @@ TEST_F(Sequences, RealTimeWaitsIgnoreTheTimeScale) {
   EXPECT_EQ(s.steps, (std::vector<std::string>{"end@30"}));
 }
 
+// A front end on the real clock gives each frame's real step; frame 0 stays at time 0 and the
+// scaled time follows the steps too.
+TEST_F(Sequences, WaitsFollowTheRealStepsAFrontEndGives) {
+  Stepper& s = make();
+  Stepper& scaled = make("Scaled");
+  for (double step : {0.5, 0.125}) {
+    world.time().setNextRealDelta(step);
+    world.frame();
+  }
+  EXPECT_EQ(world.time().realtime(), 0.125);
+  s.startSequence(s.realWaits(0.3));
+  scaled.startSequence(scaled.waits(0.3));
+  for (double step : {0.25, 0.0625, 0.25}) {
+    world.time().setNextRealDelta(step);
+    world.frame();
+  }
+  EXPECT_EQ(world.time().realtime(), 0.6875);
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"end@3"}));
+  EXPECT_EQ(scaled.steps, (std::vector<std::string>{"begin@1", "end@3"}));
+}
+
 TEST_F(Sequences, EndWithTheirOwnerNotWithDeactivation) {
   Stepper& owner = make("Owner");
   Stepper& host = make("Host");
