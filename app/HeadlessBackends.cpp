@@ -1,5 +1,6 @@
 #include "app/HeadlessBackends.h"
 
+#include "platform/audio/WavRecorder.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/Settings.h"
 #include "platform/services/HeadlessAdNetworks.h"
@@ -29,7 +30,8 @@ std::unique_ptr<platform::HeadlessDevice> HeadlessBackends::makeDevice(World& wo
   return std::make_unique<platform::HeadlessDevice>(world, o.profile);
 }
 
-std::unique_ptr<platform::AudioOutput> HeadlessBackends::audioOutput(World&) {
+std::unique_ptr<platform::AudioOutput> HeadlessBackends::audioOutput(World& world) {
+  if (audioOut_) return std::make_unique<platform::WavRecorder>(world.assetRoot(), *audioOut_);
   return std::make_unique<platform::SilentAudioOutput>();
 }
 

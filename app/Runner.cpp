@@ -84,7 +84,7 @@ GameOptions gameOptions(const RunOptions& o, const std::vector<InputAction>& scr
 HeadlessGame::HeadlessGame(const RunOptions& o, std::ostream& traceOut, std::unique_ptr<HeadlessBackends> backends)
     : script_(o.input ? readInputScript(*o.input) : std::vector<InputAction>{}),
       recordedSteps_(recordedSteps(script_)),
-      backends_(backends ? std::move(backends) : std::make_unique<HeadlessBackends>()),
+      backends_(backends ? std::move(backends) : std::make_unique<HeadlessBackends>(o.audioOut)),
       game_(gameOptions(o, script_, traceOut), *backends_),
       world_(game_.world()) {
   world_.setInputPhase([this] { applyDue(); });

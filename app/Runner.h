@@ -36,6 +36,8 @@ struct RunOptions {
   std::vector<Preset> presets;
   // Objects whose values are traced as they change (see Watcher).
   std::vector<std::string> watch;
+  // Where the mixed sound is recorded as WAV, when anywhere.
+  std::optional<std::filesystem::path> audioOut;
 };
 
 // The headless front end: the game on headless backends, driven frame by frame at a fixed frame

@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
   bool runWindow = false;
   std::vector<std::string> screenshots;
   run->add_flag("--window", runWindow, "Draw the run in a window (SDL_VIDEODRIVER=offscreen needs no display)");
+  std::string audioOut;
+  run->add_option("--audio-out", audioOut, "Record the mixed sound to FILE.wav (deterministic: the run's frames, not a device)");
   run->add_option("--screenshot", screenshots,
                   "With --window: a PNG of the frame at SECONDS of real time, as SECONDS:FILE (repeatable)");
 
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
     if (!profile.empty()) options.profile = profile;
     if (!input.empty()) options.input = input;
     if (!trace.empty()) options.trace = trace;
+    if (!audioOut.empty()) options.audioOut = audioOut;
     if (run->parsed()) {
       options.echoErrors = !quiet;
       options.requireProfile = true;

@@ -1,5 +1,7 @@
 #include "app/window/WindowBackends.h"
 
+#include "platform/audio/SdlAudioOutput.h"
+#include "platform/core/World.h"
 #include "platform/device/SdlDevice.h"
 
 namespace app {
@@ -8,6 +10,11 @@ std::unique_ptr<platform::HeadlessDevice> WindowBackends::makeDevice(platform::W
   auto device = std::make_unique<platform::SdlDevice>(world, o.profile, width_, height_);
   sdlDevice_ = device.get();
   return device;
+}
+
+std::unique_ptr<platform::AudioOutput> WindowBackends::audioOutput(platform::World& world) {
+  if (auto device = platform::SdlAudioOutput::open(world.assetRoot())) return device;
+  return HeadlessBackends::audioOutput(world);
 }
 
 }  // namespace app

@@ -8,13 +8,14 @@ class SdlDevice;
 namespace app {
 
 // The backends of the game in a window: the device is the window's (SdlDevice, its screen the
-// window's size); analytics, ad networks, the rate prompt and the more-apps page are the headless
-// ones.
+// window's size) and sound plays on the default audio device (silent when none opens);
+// analytics, ad networks, the rate prompt and the more-apps page are the headless ones.
 class WindowBackends : public HeadlessBackends {
 public:
   WindowBackends(int windowWidth, int windowHeight) : width_(windowWidth), height_(windowHeight) {}
 
   std::unique_ptr<platform::HeadlessDevice> makeDevice(platform::World& world, const GameOptions& options) override;
+  std::unique_ptr<platform::AudioOutput> audioOutput(platform::World& world) override;
   // Set by provideServices.
   platform::SdlDevice& sdlDevice() const { return *sdlDevice_; }
 

@@ -22,7 +22,10 @@ constexpr const char* kPolicyAccept = "Canvas/PolicyPanel/AcceptButton";
 
 class WindowGameTest : public ::testing::Test {
 protected:
-  void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
 
   std::unique_ptr<app::WindowGame> open(int width = 1280, int height = 720, int scene = 0) {
     app::PlayOptions o;
