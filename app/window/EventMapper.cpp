@@ -58,7 +58,6 @@ void EventMapper::map(const SDL_Event& e, const Letterbox& box, std::vector<Inpu
         a.press = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         out.push_back(a);
       }
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) requests.resized = true;
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -66,9 +65,7 @@ void EventMapper::map(const SDL_Event& e, const Letterbox& box, std::vector<Inpu
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID || fingerHeld_) break;
-      pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
-      pointer(pointerHeld_ ? "down" : "up", box.toUi(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), out);
+      mouseButton(e.button, box, out);
       break;
     case SDL_MOUSEMOTION:
       if (pointerHeld_ && e.motion.which != SDL_TOUCH_MOUSEID)
@@ -76,20 +73,9 @@ void EventMapper::map(const SDL_Event& e, const Letterbox& box, std::vector<Inpu
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      // Touch positions are fractions of the window; only the first finger down is the pointer.
-      if (pointerHeld_) break;
-      if (e.type == SDL_FINGERDOWN && !fingerHeld_) {
-        fingerHeld_ = true;
-        finger_ = e.tfinger.fingerId;
-      } else if (!fingerHeld_ || e.tfinger.fingerId != finger_) {
-        break;
-      }
-      const char* phase = e.type == SDL_FINGERDOWN ? "down" : e.type == SDL_FINGERUP ? "up" : "drag";
-      if (e.type == SDL_FINGERUP) fingerHeld_ = false;
-      pointer(phase, box.toUi(e.tfinger.x * box.windowWidth, e.tfinger.y * box.windowHeight), out);
+    case SDL_FINGERUP:
+      finger(e.tfinger, box, out);
       break;
-    }
     case SDL_CONTROLLERAXISMOTION:
       stick(e.caxis, out);
       break;
@@ -127,6 +113,27 @@ void EventMapper::direction(Direction d, bool held, std::vector<InputAction>& ou
   int lo = horizontal ? Left : Down, hi = horizontal ? Right : Up;
   float value = static_cast<float>(directions_[hi]) - static_cast<float>(directions_[lo]);
   out.push_back(axis(horizontal ? "Horizontal" : "Vertical", value));
+}
+
+void EventMapper::mouseButton(const SDL_MouseButtonEvent& e, const Letterbox& box, std::vector<InputAction>& out) {
+  if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID || fingerHeld_) return;
+  pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+  pointer(pointerHeld_ ? "down" : "up", box.toUi(static_cast<float>(e.x), static_cast<float>(e.y)), out);
+}
+
+// Touch positions are fractions of the window; only the first finger down is the pointer, and
+// only while the mouse does not hold it.
+void EventMapper::finger(const SDL_TouchFingerEvent& e, const Letterbox& box, std::vector<InputAction>& out) {
+  if (pointerHeld_) return;
+  if (e.type == SDL_FINGERDOWN && !fingerHeld_) {
+    fingerHeld_ = true;
+    finger_ = e.fingerId;
+  } else if (!fingerHeld_ || e.fingerId != finger_) {
+    return;
+  }
+  const char* phase = e.type == SDL_FINGERDOWN ? "down" : e.type == SDL_FINGERUP ? "up" : "drag";
+  if (e.type == SDL_FINGERUP) fingerHeld_ = false;
+  pointer(phase, box.toUi(e.x * box.windowWidth, e.y * box.windowHeight), out);
 }
 
 void EventMapper::pointer(const char* phase, platform::Vec2 at, std::vector<InputAction>& out) {

@@ -13,7 +13,6 @@ namespace app {
 struct WindowRequests {
   bool quit = false;
   bool toggleFullscreen = false;
-  bool resized = false;
 };
 
 // Turns the window's events into the game's input, as the runner's input actions: the left mouse
@@ -31,6 +30,8 @@ private:
   enum Direction { Left, Right, Down, Up };
   void key(const SDL_KeyboardEvent& event, std::vector<InputAction>& out, WindowRequests& requests);
   void direction(Direction d, bool held, std::vector<InputAction>& out);
+  void mouseButton(const SDL_MouseButtonEvent& event, const Letterbox& box, std::vector<InputAction>& out);
+  void finger(const SDL_TouchFingerEvent& event, const Letterbox& box, std::vector<InputAction>& out);
   void pointer(const char* phase, platform::Vec2 at, std::vector<InputAction>& out);
   void stick(const SDL_ControllerAxisEvent& event, std::vector<InputAction>& out);
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Runner.h"
+#include "app/window/EventMapper.h"
 #include "app/window/Letterbox.h"
 #include "app/window/WindowGame.h"
 #include "platform/core/World.h"
@@ -188,5 +189,74 @@ TEST_F(WindowGameTest, ARecordedSessionReplaysHeadlessToTheSameTrace) {
   EXPECT_NE(trace.str().find("prefs set"), std::string::npos);
   EXPECT_EQ(replay.str(), trace.str());
 }
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode code) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = code;
+  return e;
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event stickEvent(Uint8 axis, Sint16 value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = axis;
+  e.caxis.value = value;
+  return e;
+}
+
+struct MappingCase {
+  const char* name;
+  std::vector<SDL_Event> events;
+  std::vector<std::string> actions;  // formatted, without "at"
+  friend void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EventMapping : public ::testing::TestWithParam<MappingCase> {};
+
+// A 1600 x 900 window showing a 1280 x 720 UI: scale 1.25, no bars.
+TEST_P(EventMapping, GivesTheRunnersActions) {
+  app::EventMapper mapper;
+  app::WindowRequests requests;
+  std::vector<app::InputAction> out;
+  for (const SDL_Event& e : GetParam().events) mapper.map(e, app::Letterbox::fit(1280, 720, 1600, 900), out, requests);
+  std::vector<std::string> got;
+  for (const auto& a : out) {
+    std::string line = app::formatAction(a);
+    line.erase(line.find(R"("at":0.0,)"), 9);
+    got.push_back(line.substr(1));
+  }
+  EXPECT_EQ(got, GetParam().actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EventMapping,
+    ::testing::Values(
+        MappingCase{"OppositeDirectionsCancel",
+                    {keyEvent(SDL_KEYDOWN, SDLK_a), keyEvent(SDL_KEYDOWN, SDLK_RIGHT), keyEvent(SDL_KEYUP, SDLK_a),
+                     keyEvent(SDL_KEYDOWN, SDLK_w)},
+                    {R"("axis":"Horizontal","value":-1.0})", R"("axis":"Horizontal","value":0.0})",
+                     R"("axis":"Horizontal","value":1.0})", R"("axis":"Vertical","value":1.0})"}},
+        MappingCase{"GameKeysAreVirtualKeysAndOthersNothing",
+                    {keyEvent(SDL_KEYDOWN, SDLK_RSHIFT), keyEvent(SDL_KEYDOWN, SDLK_z), keyEvent(SDL_KEYUP, SDLK_2)},
+                    {R"("action":"press","vkey":"RightShift"})", R"("action":"release","vkey":"2"})"}},
+        MappingCase{"TheFirstFingerIsThePointerInUiPixels",
+                    {fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f), fingerEvent(SDL_FINGERDOWN, 8, 0.1f, 0.1f),
+                     fingerEvent(SDL_FINGERMOTION, 8, 0.2f, 0.2f), fingerEvent(SDL_FINGERUP, 7, 0.75f, 1.0f)},
+                    {R"("pointer":"down","x":640.0,"y":540.0})", R"("pointer":"up","x":960.0,"y":0.0})"}},
+        MappingCase{"TheLeftStickPastItsDeadZone",
+                    {stickEvent(SDL_CONTROLLER_AXIS_LEFTX, 3000), stickEvent(SDL_CONTROLLER_AXIS_LEFTY, -32767),
+                     stickEvent(SDL_CONTROLLER_AXIS_RIGHTX, 32767)},
+                    {R"("axis":"Horizontal","value":0.0})", R"("axis":"Vertical","value":1.0})"}}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
