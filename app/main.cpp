@@ -84,14 +84,12 @@ int runCommand(app::RunOptions options, const std::vector<std::string>& presets,
     if (!file) throw std::runtime_error("cannot write the trace file " + *options.trace);
     out = &file;
   }
-  app::HeadlessGame game(options, *out);
+  std::vector<app::Screenshot> shots;
+  for (const auto& s : screenshots) shots.push_back(app::parseScreenshot(s));
   std::optional<app::WindowView> view;
-  if (window) {
-    view.emplace(app::WindowOptions{});
-    std::vector<app::Screenshot> shots;
-    for (const auto& s : screenshots) shots.push_back(app::parseScreenshot(s));
-    app::watch(game, *view, std::move(shots), false);
-  }
+  if (window) view.emplace(app::WindowOptions{});
+  app::HeadlessGame game(options, *out);
+  if (view) app::watch(game, *view, std::move(shots), false);
   game.run(options.seconds);
   out->flush();
   return 0;
@@ -214,7 +212,7 @@ int main(int argc, char** argv) {
     if (!playRecord.empty()) playWindow.record = playRecord;
     return playCommand(playWindow);
   } catch (const app::WindowError& e) {
-    std::cerr << "schoolyard: cannot play in a window: " << e.what() << '\n';
+    std::cerr << "schoolyard: cannot open the game window: " << e.what() << '\n';
     return 2;
   } catch (const app::WindowClosed& e) {
     std::cerr << "schoolyard: " << e.what() << '\n';

@@ -24,10 +24,10 @@ bool offscreenUnasked() {
 }  // namespace
 
 Window::Window(const WindowOptions& o) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) fail("no display to open the game window on");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) fail("no display");
   if (offscreenUnasked()) {
     SDL_Quit();
-    throw WindowError("no display to open the game window on (neither DISPLAY nor WAYLAND_DISPLAY reaches one)");
+    throw WindowError("no display (neither DISPLAY nor WAYLAND_DISPLAY reaches one)");
   }
   // Fingers are the pointer themselves: no mouse events made up from them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
