@@ -46,7 +46,7 @@ InputAction axis(const char* name, float value) {
 
 }  // namespace
 
-void EventMapper::map(const SDL_Event& e, const Letterbox& box, std::vector<InputAction>& out, WindowRequests& requests) {
+void EventMapper::map(const SDL_Event& e, const UiPlacement& box, std::vector<InputAction>& out, WindowRequests& requests) {
   switch (e.type) {
     case SDL_QUIT:
       requests.quit = true;
@@ -115,7 +115,7 @@ void EventMapper::direction(Direction d, bool held, std::vector<InputAction>& ou
   out.push_back(axis(horizontal ? "Horizontal" : "Vertical", value));
 }
 
-void EventMapper::mouseButton(const SDL_MouseButtonEvent& e, const Letterbox& box, std::vector<InputAction>& out) {
+void EventMapper::mouseButton(const SDL_MouseButtonEvent& e, const UiPlacement& box, std::vector<InputAction>& out) {
   if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID || fingerHeld_) return;
   pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
   pointer(pointerHeld_ ? "down" : "up", box.toUi(static_cast<float>(e.x), static_cast<float>(e.y)), out);
@@ -123,7 +123,7 @@ void EventMapper::mouseButton(const SDL_MouseButtonEvent& e, const Letterbox& bo
 
 // Touch positions are fractions of the window; only the first finger down is the pointer, and
 // only while the mouse does not hold it.
-void EventMapper::finger(const SDL_TouchFingerEvent& e, const Letterbox& box, std::vector<InputAction>& out) {
+void EventMapper::finger(const SDL_TouchFingerEvent& e, const UiPlacement& box, std::vector<InputAction>& out) {
   if (pointerHeld_) return;
   if (e.type == SDL_FINGERDOWN && !fingerHeld_) {
     fingerHeld_ = true;
@@ -133,7 +133,7 @@ void EventMapper::finger(const SDL_TouchFingerEvent& e, const Letterbox& box, st
   }
   const char* phase = e.type == SDL_FINGERDOWN ? "down" : e.type == SDL_FINGERUP ? "up" : "drag";
   if (e.type == SDL_FINGERUP) fingerHeld_ = false;
-  pointer(phase, box.toUi(e.x * box.windowWidth, e.y * box.windowHeight), out);
+  pointer(phase, box.toUi(e.x * static_cast<float>(box.windowWidth), e.y * static_cast<float>(box.windowHeight)), out);
 }
 
 void EventMapper::pointer(const char* phase, platform::Vec2 at, std::vector<InputAction>& out) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
-#include "app/window/Letterbox.h"
+#include "app/window/UiPlacement.h"
 
 namespace app {
 
@@ -24,14 +24,14 @@ struct WindowRequests {
 // state comes from the events themselves (pushed events leave SDL's key state alone).
 class EventMapper {
 public:
-  void map(const SDL_Event& event, const Letterbox& box, std::vector<InputAction>& out, WindowRequests& requests);
+  void map(const SDL_Event& event, const UiPlacement& box, std::vector<InputAction>& out, WindowRequests& requests);
 
 private:
   enum Direction { Left, Right, Down, Up };
   void key(const SDL_KeyboardEvent& event, std::vector<InputAction>& out, WindowRequests& requests);
   void direction(Direction d, bool held, std::vector<InputAction>& out);
-  void mouseButton(const SDL_MouseButtonEvent& event, const Letterbox& box, std::vector<InputAction>& out);
-  void finger(const SDL_TouchFingerEvent& event, const Letterbox& box, std::vector<InputAction>& out);
+  void mouseButton(const SDL_MouseButtonEvent& event, const UiPlacement& box, std::vector<InputAction>& out);
+  void finger(const SDL_TouchFingerEvent& event, const UiPlacement& box, std::vector<InputAction>& out);
   void pointer(const char* phase, platform::Vec2 at, std::vector<InputAction>& out);
   void stick(const SDL_ControllerAxisEvent& event, std::vector<InputAction>& out);
 

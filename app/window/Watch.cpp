@@ -34,7 +34,7 @@ void watch(HeadlessGame& game, WindowView& view, std::vector<Screenshot> shots, 
   auto pending = std::make_shared<std::vector<Screenshot>>(std::move(shots));
   const auto start = Clock::now();
   game.setFrameListener([&game, &view, pending, paced, start] {
-    const auto& world = game.world();
+    auto& world = game.world();
     std::vector<InputAction> ignored;
     if (!view.poll(world, ignored)) throw WindowClosed();
     view.render(world);

@@ -2,28 +2,26 @@
 
 #include <SDL.h>
 
-#include "app/window/FlatUiDrawer.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
 
 namespace app {
 
-WindowView::WindowView(const WindowOptions& options, std::unique_ptr<FrameDrawer> drawer)
-    : window_(options), drawer_(drawer ? std::move(drawer) : std::make_unique<FlatUiDrawer>()) {}
+WindowView::WindowView(const WindowOptions& options) : window_(options) {}
 
 WindowView::~WindowView() {
   if (controller_) SDL_GameControllerClose(controller_);
 }
 
-Letterbox WindowView::letterbox(const platform::World& world) const {
+UiPlacement WindowView::placement(const platform::World& world) const {
   auto ui = world.get<platform::Ui>().screenSize();
-  return Letterbox::fit(ui.width, ui.height, window_.width(), window_.height());
+  return UiPlacement::fit(ui.width, ui.height, window_.width(), window_.height());
 }
 
 bool WindowView::poll(const platform::World& world, std::vector<InputAction>& out) {
   WindowRequests requests;
-  const Letterbox box = letterbox(world);
+  const UiPlacement box = placement(world);
   for (SDL_Event e; SDL_PollEvent(&e);) {
     if (e.type == SDL_CONTROLLERDEVICEADDED && !controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
     events_.map(e, box, out, requests);
@@ -32,9 +30,14 @@ bool WindowView::poll(const platform::World& world, std::vector<InputAction>& ou
   return !requests.quit;
 }
 
-void WindowView::render(const platform::World& world) {
+void WindowView::render(platform::World& world) {
+  if (captured_ != &world) {
+    capture_ = std::make_unique<platform::SceneCapture>(world);
+    captured_ = &world;
+  }
   const int w = window_.drawableWidth(), h = window_.drawableHeight();
-  drawer_->draw(world, w, h, letterbox(world).inPixels(w, h));
+  scene_.draw(capture_->scene(w, h));
+  ui_.draw(capture_->ui(), w, h);
   const auto& input = world.get<platform::Input>();
   window_.setCursor(input.cursorLocked(), input.cursorVisible());
 }

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/InputScript.h"
-#include "app/window/FrameDrawer.h"
-#include "app/window/Window.h"
 #include "app/window/EventMapper.h"
+#include "app/window/Window.h"
+#include "platform/render/SceneCapture.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/UiRenderer.h"
 
 namespace platform {
 class World;
@@ -14,29 +16,33 @@ class World;
 namespace app {
 
 // The game's window as a front end sees it: its events turned into the game's input, and each
-// frame drawn into it. The player's own requests (F11 for full screen) are carried out here.
+// frame drawn into it with the render library (the scene from its camera, then the UI). The
+// player's own requests (F11 for full screen) are carried out here.
 class WindowView {
 public:
-  explicit WindowView(const WindowOptions& options, std::unique_ptr<FrameDrawer> drawer = nullptr);
+  explicit WindowView(const WindowOptions& options);
   ~WindowView();
   WindowView(const WindowView&) = delete;
   WindowView& operator=(const WindowView&) = delete;
 
   Window& window() { return window_; }
   // Where the UI of `world` lies in the window now.
-  Letterbox letterbox(const platform::World& world) const;
+  UiPlacement placement(const platform::World& world) const;
   // Takes every pending event; the game's input goes to `out`. False once the player closed the window.
   bool poll(const platform::World& world, std::vector<InputAction>& out);
   // The first game controller plugged in, or null.
   SDL_GameController* controller() const { return controller_; }
   // Draws the world's frame and follows its cursor state; present() then shows it (a screenshot
   // comes in between).
-  void render(const platform::World& world);
+  void render(platform::World& world);
   void present(bool vsync) { window_.present(vsync); }
 
 private:
   Window window_;
-  std::unique_ptr<FrameDrawer> drawer_;
+  platform::SceneRenderer scene_;
+  platform::UiRenderer ui_;
+  std::unique_ptr<platform::SceneCapture> capture_;  // of the world drawn last
+  const platform::World* captured_ = nullptr;
   EventMapper events_;
   SDL_GameController* controller_ = nullptr;
 };

@@ -7,7 +7,7 @@
 
 #include "app/Runner.h"
 #include "app/window/EventMapper.h"
-#include "app/window/Letterbox.h"
+#include "app/window/UiPlacement.h"
 #include "app/window/WindowGame.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
@@ -131,10 +131,9 @@ TEST_F(WindowGameTest, AfterAResizeAClickAtAButtonsDrawnCentrePressesIt) {
   SDL_SetWindowSize(game->view().window().handle(), 1200, 900);
   frames(*game, 2);
   auto& world = game->game().world();
-  auto box = game->view().letterbox(world);
-  platform::Vec2 centre = world.findPath(kPolicyAccept)->getComponent<platform::RectTransform>()->screenRect().center();
-  int x = static_cast<int>(box.offsetX + centre.x * box.scale);
-  int y = static_cast<int>(box.windowHeight - (box.offsetY + centre.y * box.scale));
+  platform::Vec2 at = game->view().placement(world).toWindow(
+      world.findPath(kPolicyAccept)->getComponent<platform::RectTransform>()->screenRect().center());
+  int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
   mouse(SDL_MOUSEBUTTONDOWN, x, y);
   frames(*game, 1);
   mouse(SDL_MOUSEBUTTONUP, x, y);
@@ -143,7 +142,7 @@ TEST_F(WindowGameTest, AfterAResizeAClickAtAButtonsDrawnCentrePressesIt) {
 }
 
 TEST_F(WindowGameTest, LosingTheFocusDuringALevelOpensThePauseScreen) {
-  auto game = open(1280, 720, 2);
+  auto game = open(640, 360, 2);
   frames(*game, 64 * 8);
   ASSERT_FALSE(shown(*game, "Canvas/PauseScreen"));
   SDL_Event e{};
@@ -171,9 +170,10 @@ TEST_F(WindowGameTest, ARecordedSessionReplaysHeadlessToTheSameTrace) {
     auto game = open(800, 600);
     ASSERT_TRUE(runUntil(*game, [&] { return shown(*game, kPolicyAccept); }, 64 * 20));
     for (double step : {0.013, 0.021, 0.0171, 0.009}) game->frame(step);
-    auto box = game->view().letterbox(game->game().world());
-    platform::Vec2 c = game->game().world().findPath(kPolicyAccept)->getComponent<platform::RectTransform>()->screenRect().center();
-    int x = static_cast<int>(box.offsetX + c.x * box.scale), y = static_cast<int>(box.windowHeight - (box.offsetY + c.y * box.scale));
+    auto& world = game->game().world();
+    platform::Vec2 at = game->view().placement(world).toWindow(
+        world.findPath(kPolicyAccept)->getComponent<platform::RectTransform>()->screenRect().center());
+    int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
     mouse(SDL_MOUSEBUTTONDOWN, x, y);
     game->frame(0.0123);
     mouse(SDL_MOUSEBUTTONUP, x, y);
@@ -228,7 +228,7 @@ TEST_P(EventMapping, GivesTheRunnersActions) {
   app::EventMapper mapper;
   app::WindowRequests requests;
   std::vector<app::InputAction> out;
-  for (const SDL_Event& e : GetParam().events) mapper.map(e, app::Letterbox::fit(1280, 720, 1600, 900), out, requests);
+  for (const SDL_Event& e : GetParam().events) mapper.map(e, app::UiPlacement::fit(1280, 720, 1600, 900), out, requests);
   std::vector<std::string> got;
   for (const auto& a : out) {
     std::string line = app::formatAction(a);
