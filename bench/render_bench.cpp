@@ -1,5 +1,5 @@
-// Frames a second of the renderer at 1280 x 720 in the offscreen window, for a level of the real
-// game in play, at each quality level: the capture from the world, the scene and the UI drawn, and
+// Frames a second of the renderer at 1280 x 720 in the offscreen window, for each of the ten levels
+// of the real game in play, at each quality level: the capture from the world, the scene and the UI drawn, and
 // the frame finished. Run with `taskset -c 0,1 env LP_NUM_THREADS=2` for a two-core figure. With
 // RENDER_BENCH_SHOTS=DIR each case leaves its last frame in DIR/level<N>-q<Q>.png.
 #include <benchmark/benchmark.h>
@@ -102,7 +102,7 @@ void BM_RenderLevel(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RenderLevel)
-    ->ArgsProduct({{0, 6}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {0, 1, 2, 3, 4}})
     ->ArgNames({"level", "quality"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "app/check/ShapeFit.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Renderer.h"
 #include "platform/physics/Collider.h"
@@ -87,6 +89,19 @@ const ComponentRule* ruleFor(const std::string& type) {
   return nullptr;
 }
 
+// Whether `o` is active once `root` is: it and every object between them active. With no root,
+// whether `o` is active in its scene.
+bool activeUnder(const GameObject& o, const GameObject* root) {
+  for (const GameObject* p = &o; p && p != root; p = p->parent())
+    if (!p->activeSelf()) return false;
+  return true;
+}
+
+const platform::Camera* enabledCamera(const GameObject& o) {
+  const auto* c = o.getComponent<platform::Camera>();
+  return c && c->enabled() ? c : nullptr;
+}
+
 // Level index n plays `Levels` element n, except that indices 0 and 3 swap.
 int playIndex(int element) { return element == 0 ? 3 : element == 3 ? 0 : element; }
 
@@ -107,10 +122,12 @@ std::vector<Violation> SceneChecker::check(const std::vector<std::unique_ptr<Gam
     }
   }
   for (const GameObject* o : objects_) checkObject(*o);
+  checkCameraDepths();
   return std::move(found_);
 }
 
 void SceneChecker::checkObject(const GameObject& o) {
+  checkShapes(o);
   for (const auto& c : o.components())
     if (const platform::TypeInfo* type = registry_.find(typeid(*c))) checkComponent({o, *type, *c});
   auto place = [&o](std::string what) { return Violation{o.sourceFile(), o.path(), "", "", std::move(what)}; };
@@ -119,6 +136,45 @@ void SceneChecker::checkObject(const GameObject& o) {
   } else if (isVisible(o) && !carriesRenderer(o)) {
     found_.push_back(place("a visible object without a Renderer"));
   }
+}
+
+void SceneChecker::checkShapes(const GameObject& o) {
+  const auto* renderer = o.getComponent<platform::Renderer>();
+  if (!renderer) return;
+  for (const platform::Collider* c : o.getComponents<platform::Collider>()) {
+    if (c->isTrigger) continue;
+    if (auto what = shapeMismatch(renderer->shape, *c)) {
+      const platform::TypeInfo* type = registry_.find(typeid(*c));
+      found_.push_back({o.sourceFile(), o.path(), type ? type->name : "", "", *what});
+    }
+  }
+}
+
+// Cameras that are on together when the scene loads, or when a level starts, must not share a
+// depth, or the choice between them would rest on the order in which they came on.
+void SceneChecker::checkCameraDepths() {
+  std::vector<const GameObject*> outside;
+  for (const GameObject* o : objects_)
+    if (enabledCamera(*o) && !levelOf(*o).second && activeUnder(*o, nullptr)) outside.push_back(o);
+  reportSharedDepths(outside, "the scene loads");
+  for (const std::string& path : levelPaths_) {
+    const GameObject* root = find(path);
+    if (!root) continue;
+    std::vector<const GameObject*> on = outside;
+    for (const GameObject* o : objects_)
+      if (enabledCamera(*o) && within(*o, *root) && activeUnder(*o, root)) on.push_back(o);
+    reportSharedDepths(on, fmt::format("'{}' starts", path));
+  }
+}
+
+void SceneChecker::reportSharedDepths(const std::vector<const GameObject*>& cameras, const std::string& when) {
+  for (std::size_t i = 0; i < cameras.size(); ++i)
+    for (std::size_t j = i + 1; j < cameras.size(); ++j) {
+      float depth = enabledCamera(*cameras[i])->depth;
+      if (depth != enabledCamera(*cameras[j])->depth || !sharedDepths_.insert({cameras[i], cameras[j]}).second) continue;
+      found_.push_back({cameras[j]->sourceFile(), cameras[j]->path(), "Camera", "depth",
+                        fmt::format("depth {:g} is also the depth of '{}', on with it when {}", depth, cameras[i]->path(), when)});
+    }
 }
 
 void SceneChecker::checkComponent(const Site& at) {

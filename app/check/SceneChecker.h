@@ -28,6 +28,9 @@ private:
   };
 
   void checkObject(const platform::GameObject& o);
+  void checkShapes(const platform::GameObject& o);
+  void checkCameraDepths();
+  void reportSharedDepths(const std::vector<const platform::GameObject*>& cameras, const std::string& when);
   void checkComponent(const Site& at);
   void checkReferences(const Site& at, const ComponentRule* rule);
   void checkStates(const Site& at, const ComponentRule& rule);
@@ -51,6 +54,7 @@ private:
   std::set<std::string> tags_;
   std::set<int> layers_;
   std::vector<Violation> found_;
+  std::set<std::pair<const platform::GameObject*, const platform::GameObject*>> sharedDepths_;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "platform/kit/OnFootController.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -8,6 +10,7 @@
 #include "platform/kit/Heading.h"
 #include "platform/kit/SimulatedBody.h"
 #include "platform/kit/Walking.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -24,8 +27,15 @@ Vec3 OnFootController::wish() const {
 bool OnFootController::grounded() const {
   Physics* physics = world().find<Physics>();
   if (!physics) return false;
-  Vec3 from = transform().position() + kUp * groundProbe;
+  Vec3 from = transform().position() + kUp * (groundProbe - feetDepth());
   return physics->raycast(from, -kUp, 2 * groundProbe).has_value();
+}
+
+float OnFootController::feetDepth() const {
+  const auto* capsule = gameObject().getComponent<CapsuleCollider>();
+  if (!capsule) return 0;
+  float scale = std::abs(transform().lossyScale().y);
+  return (std::abs(capsule->height) / 2 - capsule->center.y) * scale;
 }
 
 void OnFootController::onFrame() {

@@ -13,7 +13,7 @@ namespace platform {
 // `camera` (along the world's z and x when no camera is set), turning it toward where it walks at
 // `turnSpeed` degrees a second. `jumpKey` (keyboard or touch-controls key) makes it jump at
 // `jumpSpeed` metres a second while it stands on something within `groundProbe` metres below its
-// origin, which lies at its feet. Jumping takes a dynamic Rigidbody; a figure without one walks
+// feet: the bottom of its capsule collider, or its origin when it has none. Jumping takes a dynamic Rigidbody; a figure without one walks
 // through its transform; a body is walked in the physics steps, a figure without one once a frame.
 // `speedParameter` (float) and `jumpTrigger` name the figure's Animator parameters, when set.
 class OnFootController : public Component {
@@ -46,6 +46,8 @@ public:
 private:
   // Where the axes point, horizontal, at most 1 long.
   Vec3 wish() const;
+  // How far below the origin the feet are.
+  float feetDepth() const;
   void stride(float dt);
   void jump();
 };

@@ -112,6 +112,50 @@ TEST_F(BrokenCopy, AShortListIsReportedWithItsCount) {
       << r.report;
 }
 
+TEST_F(BrokenCopy, AColliderThatDoesNotFitWhatIsDrawnIsReported) {
+  struct Case {
+    std::string object;
+    std::string collider;
+    json fields;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {"raceMainPlayer", "CapsuleCollider", {{"center", {0, 0.9, 0}}},
+       "object 'Levels/Level4/raceMainPlayer': component CapsuleCollider: the collider is centred at (0, 0.9, 0), not "
+       "on the origin of the Capsule drawn there"},
+      {"raceAiPlayer1", "CapsuleCollider", {{"height", 1.8}},
+       "object 'Levels/Level4/raceAiPlayer1': component CapsuleCollider: the collider spans (0.8, 1.8, 0.8) but the "
+       "Capsule drawn there spans (1, 2, 1)"},
+      {"Ground", "BoxCollider", {{"size", {1, 1, 2}}},
+       "object 'Levels/Level4/Grounds/Ground': component BoxCollider: the collider spans (1, 1, 2) but the Box drawn "
+       "there spans (1, 1, 1)"},
+  };
+  json level = readJson(at("levels/Level4.json"));
+  for (const Case& c : cases)
+    for (const auto& [key, value] : c.fields.items()) fieldsOf(*findObject(level["objects"], c.object), c.collider)[key] = value;
+  writeJson(at("levels/Level4.json"), level);
+
+  CheckResult r = check(dir.path());
+  for (const Case& c : cases) EXPECT_EQ(linesWith(r.report, {c.expected}).size(), 1u) << c.object << "\n" << r.report;
+  EXPECT_EQ(r.count, static_cast<int>(cases.size())) << r.report;
+}
+
+TEST_F(BrokenCopy, CamerasOnTogetherWithOneDepthAreReported) {
+  json level = readJson(at("levels/Level3.json"));
+  json& start = *findObject(level["objects"], "StartCamera");
+  json& cutScene = *findObject(level["objects"], "CutSceneCamera");
+  fieldsOf(cutScene, "Camera")["depth"] = fieldsOf(start, "Camera").value("depth", 0.0);
+  writeJson(at("levels/Level3.json"), level);
+
+  CheckResult r = check(dir.path());
+  EXPECT_EQ(linesWith(r.report, {"object 'Levels/Level3/", "component Camera: field depth: depth",
+                                 "on with it when 'Levels/Level3' starts"})
+                .size(),
+            1u)
+      << r.report;
+  EXPECT_EQ(r.count, 1) << r.report;
+}
+
 TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
   struct Case {
     std::string file, text, expected;

@@ -12,8 +12,8 @@ using namespace kittest;
 
 namespace {
 
-// Ground box of `groundSize` whose top lies at y = 0 and a capsule figure standing on it at
-// `at`, facing +z.
+// Ground box of `groundSize` whose top lies at y = 0 and a 2 m capsule figure standing on it with
+// its feet at `at`, facing +z, its origin at the capsule's centre.
 class OnFoot : public KitWorld {
 public:
   explicit OnFoot(Vec3 groundSize = {100, 1, 100}, Vec3 at = {0, 0, 0}) {
@@ -21,9 +21,8 @@ public:
     ground.setLayer(layerByName("Ground"));
     ground.transform().setPosition({0, -groundSize.y / 2, 0});
     ground.addComponent<BoxCollider>().size = groundSize;
-    figure.transform().setPosition(at);
+    figure.transform().setPosition(at + kUp);
     auto& capsule = figure.addComponent<CapsuleCollider>();
-    capsule.center = {0, 1, 0};
     capsule.radius = 0.4f;
     capsule.height = 2;
     capsule.friction = 0;
@@ -66,7 +65,7 @@ TEST_F(OnFoot, ItJumpsFromTheGroundOnly) {
   EXPECT_LT(body.velocity().y, rising) << "no second jump in the air";
 
   float peak = 0;
-  for (int i = 0; i < 100; ++i, world.frame()) peak = std::max(peak, figure.transform().position().y);
+  for (int i = 0; i < 100; ++i, world.frame()) peak = std::max(peak, figure.transform().position().y - 1);
   float expected = controller.jumpSpeed * controller.jumpSpeed / (2 * 9.81f);
   EXPECT_NEAR(peak, expected, 0.1f);
   EXPECT_TRUE(controller.grounded()) << "it landed";
