@@ -1,5 +1,8 @@
 #include "platform/core/Registry.h"
 
+#include <cmath>
+#include <limits>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -16,7 +19,10 @@ void expect(bool ok, const char* what) {
 
 float number(const Json& j) {
   expect(j.is_number(), "a number");
-  return j.get<float>();
+  // A double beyond a float's range has no float value (converting it is undefined).
+  const double value = j.get<double>();
+  expect(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()), "a number within a float's range");
+  return static_cast<float>(value);
 }
 
 Vec3 vec3(const Json& j) {

@@ -169,13 +169,16 @@ TEST(Autoplay, ReportsTheLevelItCannotPlayWhenContentIsOutOfReach) {
   std::filesystem::copy(app::assetDir(), assets, std::filesystem::copy_options::recursive);
   const auto level = assets / "levels" / "Level4.json";
   nlohmann::json content = nlohmann::json::parse(std::ifstream(level));
+  // Each number is a float, but the finish line's place in the world is beyond any.
   nlohmann::json* finish = nullptr;
   for (auto& child : content["objects"][0]["children"])
-    if (child["name"] == "Track")
+    if (child["name"] == "Track") {
+      child["scale"] = {1, 1, 4};
       for (auto& part : child["children"])
         if (part["name"] == "FinishPaint") finish = &part;
+    }
   ASSERT_NE(finish, nullptr);
-  (*finish)["position"][2] = 1e300;
+  (*finish)["position"][2] = 3e38;
   std::ofstream(level, std::ios::trunc) << content.dump(1);
 
   app::AutoplayOptions options;

@@ -241,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadJson", "{\"objects\": [\n {\"name\": }]}", "scenes/second.json: line 2, column 11: malformed JSON: syntax error"},
         BadCase{"NumberOutOfRange", "{\"objects\": [{\"name\": \"A\",\n \"position\": [1e999, 0, 0]}]}",
                 "scenes/second.json: line 2, column 15: number out of range: 1e999"},
+        BadCase{"BeyondAFloat", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"speed": 1e39}}]}]})",
+                "object 'A': component Everything: field speed: expected a number within a float's range"},
         BadCase{"UnknownComponent", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
                 "scenes/second.json: object 'A/B': component Nope: unknown component type"},
         BadCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "fields": {"cont": 1}}]}]})",
