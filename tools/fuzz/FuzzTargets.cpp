@@ -107,6 +107,7 @@ void store(std::string_view input) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   writeFile(dir / "prefs.sqlite", input);
+  if (readFile(dir / "prefs.sqlite") != input) return;  // a full scratch disk wrote less: nothing to compare
   {
     auto prefs = platform::PrefsStore::open(dir, nullptr);
     prefs->setInt("fuzz", 1);
