@@ -401,7 +401,15 @@ void World::frame() {
     op.progress = op.done ? 1.0f : static_cast<float>(step) / static_cast<float>(asyncFrames_);
   }
   forEachSubsystem("beginFrame", [](Subsystem& s) { s.beginFrame(); });
-  if (inputPhase_) inputPhase_();
+  if (inputPhase_) {
+    try {
+      inputPhase_();
+    } catch (const std::exception& e) {
+      reportFault("input", e.what());
+    } catch (...) {
+      reportFault("input", "unknown error");
+    }
+  }
   runStarts();
   while (time_.physicsStepDue()) {
     time_.beginPhysicsStep();

@@ -88,9 +88,10 @@ struct Faulty : Subsystem {
   void guiPass() override { throw Fault("", "gui broke"); }
 };
 
-TEST_F(FrameLoop, AFaultingSubsystemPhaseOrListenerIsReportedAndTheFrameGoesOn) {
+TEST_F(FrameLoop, AFaultingSubsystemPhaseInputPhaseOrListenerIsReportedAndTheFrameGoesOn) {
   TraceLog trace(world);
   world.provide(std::make_unique<Faulty>());
+  world.setInputPhase([] { throw std::runtime_error("input broke"); });
   Probe& a = probe("A");
   EventList event;
   int heard = 0;
@@ -101,6 +102,7 @@ TEST_F(FrameLoop, AFaultingSubsystemPhaseOrListenerIsReportedAndTheFrameGoesOn) 
   EXPECT_EQ(heard, 1) << "the next listener still runs";
   EXPECT_EQ(trace.matching("fault"),
             (Hooks{"0 0.000 0.000 fault (anonymous namespace)::Faulty beginFrame: begin broke",
+                   "0 0.000 0.000 fault input: input broke",
                    "0 0.000 0.000 fault (anonymous namespace)::Faulty guiPass: gui broke",
                    "0 0.000 0.000 fault A Probe listener: listener broke"}));
   EXPECT_EQ(journal().back(), "A.gui") << "the frame's hooks ran";
