@@ -1,12 +1,11 @@
 #include "app/window/Window.h"
 
+#include "platform/render/GlWindow.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
-#include <stb/stb_image_write.h>
 
-#include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace app {
 
@@ -101,17 +100,7 @@ void Window::setCursor(bool locked, bool visible) {
 }
 
 void Window::screenshot(const std::filesystem::path& file) const {
-  const int w = drawableWidth(), h = drawableHeight();
-  const auto stride = static_cast<std::size_t>(w) * 4;
-  std::vector<std::uint8_t> pixels(stride * static_cast<std::size_t>(h));
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // Offscreen framebuffers keep alpha below 255 where the UI blends: a screenshot is opaque.
-  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  stbi_flip_vertically_on_write(1);
-  if (!stbi_write_png(file.c_str(), w, h, 4, pixels.data(), static_cast<int>(stride)))
-    throw std::runtime_error("cannot write the screenshot " + file.string());
+  platform::savePng(platform::readBackBuffer(drawableWidth(), drawableHeight()), file);
 }
 
 }  // namespace app

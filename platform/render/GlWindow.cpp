@@ -70,8 +70,10 @@ int GlWindow::height() const {
   return h;
 }
 
-Pixels GlWindow::readPixels() const {
-  Pixels p{width(), height(), {}};
+Pixels GlWindow::readPixels() const { return readBackBuffer(width(), height()); }
+
+Pixels readBackBuffer(int width, int height) {
+  Pixels p{width, height, {}};
   std::size_t row = static_cast<std::size_t>(p.width) * 4;
   std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(p.height));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

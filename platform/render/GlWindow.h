@@ -22,6 +22,8 @@ struct Pixels {
 // Writes the pixels as a PNG with alpha forced to 255 (the window's alpha is not what is seen);
 // std::runtime_error naming the file when it cannot be written.
 void savePng(const Pixels& pixels, const std::filesystem::path& file);
+// The current context's back buffer of `width` x `height` pixels, before it is shown.
+Pixels readBackBuffer(int width, int height);
 
 // A window with an OpenGL 3.3 core context made current, shown or hidden. Under the offscreen
 // video driver it needs no display. Errors are std::runtime_error with the window system's words.
