@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/core/ComponentKind.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
 
@@ -85,6 +86,7 @@ private:
   bool destroying_ = false;
   std::uint8_t frameHooks_ = kAllFrameHooks;
   std::uint64_t attachedAt_ = 0;  // the world's attach count when it joined its object
+  ComponentKind* kind_ = nullptr;  // set when it joins its object
 };
 
 }  // namespace platform

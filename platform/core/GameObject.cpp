@@ -84,6 +84,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   world_.registry().prepare(c);
   if (const TypeInfo* type = world_.registry().find(typeid(c))) c.frameHooks_ = type->frameHooks;
   c.attachedAt_ = world_.countAttach();
+  c.kind_ = &ComponentKind::of(c);
   components_.push_back(std::move(component));
   announceActivity();
   return c;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -65,17 +66,18 @@ public:
   Component& attach(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // The first T (or subclass of T) in component order, skipping those being destroyed.
   template <class T>
   T* getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+      if (isA<T>(*c)) return static_cast<T*>(c.get());
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+      if (isA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
     return out;
   }
   // This object's first T, else the first in its descendants (depth first).
@@ -97,6 +99,12 @@ public:
 private:
   friend class World;
   friend class SceneBuilder;
+
+  template <class T>
+  static bool isA(const Component& c) {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by a Component type");
+    return !c.destroying_ && c.kind_->template is<T>(c);
+  }
   friend class Registry;
   friend class Component;
 

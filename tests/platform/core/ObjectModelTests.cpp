@@ -105,6 +105,36 @@ TEST_F(ObjectModel, UsingAnEmptyReferenceIsAFaultAndTheFrameGoesOn) {
   EXPECT_EQ(trace.events()[0], "fault Holder FaultyUser target: empty reference");
 }
 
+// Unregistered types of a small family: lookups answer by type, subclasses included.
+struct Part : Component {};
+struct Wheel : Part {};
+struct RacingWheel : Wheel {};
+struct Note : Component {};
+
+TEST_F(ObjectModel, ComponentLookupFindsSubclassesInOrderAndSkipsTheDoomed) {
+  GameObject& o = world.createObject("O");
+  Note& note = o.addComponent<Note>();
+  RacingWheel& racing = o.addComponent<RacingWheel>();
+  Wheel& wheel = o.addComponent<Wheel>();
+  Part& part = o.addComponent<Part>();
+  EXPECT_EQ(o.getComponent<Component>(), &note);
+  EXPECT_EQ(o.getComponent<Part>(), &racing);
+  EXPECT_EQ(o.getComponent<Wheel>(), &racing);
+  EXPECT_EQ(o.getComponents<Wheel>(), (std::vector<Wheel*>{&racing, &wheel}));
+  EXPECT_EQ(o.getComponents<Part>(), (std::vector<Part*>{&racing, &wheel, &part}));
+  EXPECT_EQ(o.getComponents<RacingWheel>(), (std::vector<RacingWheel*>{&racing}));
+  GameObject& plain = world.createObject("Plain");
+  plain.addComponent<Part>();
+  EXPECT_EQ(plain.getComponent<Wheel>(), nullptr) << "a base is not its subclass";
+  EXPECT_EQ(plain.getComponent<Note>(), nullptr);
+
+  world.destroy(racing);
+  EXPECT_EQ(o.getComponent<Wheel>(), &wheel) << "one being destroyed is skipped at once";
+  EXPECT_EQ(o.getComponents<RacingWheel>(), std::vector<RacingWheel*>{});
+  world.frame();
+  EXPECT_EQ(o.getComponents<Part>(), (std::vector<Part*>{&wheel, &part}));
+}
+
 TEST_F(ObjectModel, FindsByNameTagPathAndIndex) {
   GameObject& root = world.createObject("Root");
   GameObject& hidden = world.createObject("Hips", &world.createObject("root", &root));
