@@ -12,6 +12,10 @@ public:
   float farClipPlane = 1000;
   float depth = 0;  // of the enabled cameras the highest depth draws
 
+  // Joins the world's Graphics while enabled on an active object.
+  void onEnabled() override;
+  void onDisabled() override;
+
   static void describe(TypeBuilder<Camera>& t) {
     t.field("fieldOfView", &Camera::fieldOfView)
         .field("nearClipPlane", &Camera::nearClipPlane)

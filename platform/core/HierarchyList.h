@@ -45,6 +45,11 @@ public:
   bool empty() const { return items_.empty(); }
   std::size_t size() const { return items_.size(); }
   const std::vector<T*>& items() const { return items_; }
+  // The members in hierarchy order also after objects moved, for a reader outside a pass.
+  const std::vector<T*>& ordered() const {
+    if (!visiting_) sortIfMoved();
+    return items_;
+  }
 
   // Calls `visit(member)` on each member in order; a pass inside a pass is refused.
   template <class Visit>
@@ -66,7 +71,7 @@ private:
     visiting_ = false;
     next_ = 0;
   }
-  void sortIfMoved() {
+  void sortIfMoved() const {
     std::uint64_t moves = hierarchyMoves(*world_);
     if (moves == sortedAt_) return;
     std::stable_sort(items_.begin(), items_.end(), [](const T* a, const T* b) { return hierarchyBefore(*a, *b); });
@@ -74,10 +79,10 @@ private:
   }
 
   const World* world_;
-  std::vector<T*> items_;
+  mutable std::vector<T*> items_;  // sorted again lazily, also by a const reader
   std::size_t next_ = 0;  // the next member a pass visits; members before it have had their turn
   bool visiting_ = false;
-  std::uint64_t sortedAt_ = 0;
+  mutable std::uint64_t sortedAt_ = 0;
 };
 
 }  // namespace platform

@@ -25,6 +25,10 @@ public:
   Color color = kWhite;
   std::shared_ptr<const Sprite> texture;
 
+  // Joins the world's Graphics while enabled on an active object.
+  void onEnabled() override;
+  void onDisabled() override;
+
   static void describe(TypeBuilder<Renderer>& t) {
     t.field("shape", &Renderer::shape)
         .field("mesh", &Renderer::mesh)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "platform/core/Graphics.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneFile.h"
 
@@ -57,7 +58,10 @@ struct World::Running {
   bool stopped = false;
 };
 
-World::World() : registry_(&Registry::global()) { time_.bindTrace(&trace_); }
+World::World() : registry_(&Registry::global()) {
+  time_.bindTrace(&trace_);
+  provide(std::make_unique<Graphics>(*this));
+}
 
 World::~World() {
   for (auto& r : sequences_) r->handle.destroy();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Graphics.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Pointer.h"
 #include "platform/core/World.h"
@@ -24,16 +25,6 @@ namespace {
 
 // Longer rays lose Bullet's float precision.
 constexpr float kLongestRay = 1e5f;
-
-// The first enabled camera in `object`'s subtree, walking active objects only.
-const Camera* cameraIn(const GameObject& object) {
-  if (!object.activeSelf()) return nullptr;
-  for (const Camera* c : object.getComponents<Camera>())
-    if (c->enabled()) return c;
-  for (auto& child : object.children())
-    if (const Camera* c = cameraIn(*child)) return c;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -125,10 +116,8 @@ std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direc
 }
 
 const Camera* Physics::activeCamera() const {
-  for (const auto* roots : {&world_.roots(), &world_.keptRoots()})
-    for (auto& root : *roots)
-      if (const Camera* c = cameraIn(*root)) return c;
-  return nullptr;
+  const std::vector<Camera*>& cameras = world_.get<Graphics>().cameras();
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 Collider* Physics::pick(Vec2 screen, int width, int height) {

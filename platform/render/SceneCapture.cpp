@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Graphics.h"
 #include "platform/core/Renderer.h"
 #include "platform/core/World.h"
 #include "platform/render/ButtonTint.h"
@@ -24,18 +25,10 @@ glm::mat4 localMatrix(const Transform& t) {
   return glm::scale(glm::translate(glm::mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()), t.localScale());
 }
 
-// Calls `visit(object, worldMatrix)` for every active object, parents before children, the scene's
-// roots then the kept ones.
-template <class Visit>
-void eachActive(const World& world, Visit&& visit) {
-  auto walk = [&](auto& self, GameObject& o, const glm::mat4& parent) -> void {
-    if (!o.activeSelf()) return;
-    glm::mat4 m = parent * localMatrix(o.transform());
-    visit(o, m);
-    for (auto& child : o.children()) self(self, *child, m);
-  };
-  for (auto& root : world.roots()) walk(walk, *root, glm::mat4(1));
-  for (auto& root : world.keptRoots()) walk(walk, *root, glm::mat4(1));
+// Parents' matrices first, as the tree's own walk composes them.
+glm::mat4 worldMatrix(const GameObject& o) {
+  glm::mat4 parent = o.parent() ? worldMatrix(*o.parent()) : glm::mat4(1);
+  return parent * localMatrix(o.transform());
 }
 
 template <class T>
@@ -72,17 +65,12 @@ struct UiWalk {
 
 SceneFrame SceneCapture::scene(int width, int height) {
   SceneFrame frame;
-  std::vector<const Camera*> cameras;
+  const Graphics& graphics = world_.get<Graphics>();
+  for (const Renderer* r : graphics.renderers())
+    if (r->shape != Shape::Mesh) frame.items.push_back({r->shape, worldMatrix(r->gameObject()), r->color});
+  const std::vector<Camera*>& cameras = graphics.cameras();
   std::vector<CameraCandidate> candidates;
-  std::vector<Vec3> positions;
-  std::vector<Quat> rotations;
-  eachActive(world_, [&](GameObject& o, const glm::mat4& m) {
-    if (const Renderer* r = enabledOn<Renderer>(o); r && r->shape != Shape::Mesh) frame.items.push_back({r->shape, m, r->color});
-    if (const Camera* c = enabledOn<Camera>(o)) {
-      cameras.push_back(c);
-      candidates.push_back({c->depth, stamps_.stamp(*c)});
-    }
-  });
+  for (const Camera* c : cameras) candidates.push_back({c->depth, stamps_.stamp(*c)});
   stamps_.endFrame();
   if (auto drawing = drawingCamera(candidates)) {
     const Camera& c = *cameras[*drawing];

@@ -138,6 +138,38 @@ TEST_F(Capture, ActiveRenderersWithTheirWorldMatrices) {
   EXPECT_NEAR(glm::length(up), 2, 1e-5);
 }
 
+// Renderers join and leave as they are switched, and draw in hierarchy order whenever they joined:
+// the scene's roots in order, children after their parents, then the roots kept across loads.
+TEST_F(Capture, RenderersDrawInHierarchyOrderAsTheyJoinAndLeave) {
+  auto renderer = [&](const std::string& name, float red, GameObject* parent = nullptr) -> Renderer& {
+    auto& r = world.createObject(name, parent).addComponent<Renderer>();
+    r.color = {red, 0, 0, 1};
+    return r;
+  };
+  auto reds = [&] {
+    std::vector<float> out;
+    for (const DrawItem& i : capture.scene(640, 360).items) out.push_back(i.color.r);
+    return out;
+  };
+  Renderer& late = renderer("Late", 0.1f);
+  late.setEnabled(false);
+  GameObject& parent = world.createObject("Parent");
+  renderer("Child", 0.2f, &parent);
+  Renderer& doomed = renderer("Doomed", 0.3f);
+  renderer("Mesh", 0.4f).shape = Shape::Mesh;
+  EXPECT_EQ(reds(), (std::vector<float>{0.2f, 0.3f})) << "a mesh renderer is left to the mesh drawing";
+
+  late.setEnabled(true);
+  EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.3f})) << "enabled later, drawn in its place";
+  parent.setActive(false);
+  world.destroy(doomed.gameObject());
+  world.frame();
+  EXPECT_EQ(reds(), (std::vector<float>{0.1f})) << "a deactivated parent and a destroyed object";
+  parent.setActive(true);
+  world.keepAcrossLoads(late.gameObject());
+  EXPECT_EQ(reds(), (std::vector<float>{0.2f, 0.1f})) << "a kept root after the scene's";
+}
+
 class UiCapture : public Capture {
 protected:
   GameObject& canvas(const std::string& name, int order) {
