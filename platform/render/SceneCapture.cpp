@@ -37,29 +37,22 @@ const T* enabledOn(const GameObject& o) {
   return c && c->enabled() ? c : nullptr;
 }
 
-struct UiWalk {
-  const std::filesystem::path& assetRoot;
-  std::vector<UiItem>& items;
-
-  void visit(const GameObject& o, const Canvas* canvas) {
-    if (!o.activeSelf()) return;
-    if (const Canvas* own = o.getComponent<Canvas>()) canvas = own;
-    const auto* rect = o.getComponent<RectTransform>();
-    if (canvas && canvas->enabled() && rect) add(o, rect->screenRect(), canvas->sortingOrder);
-    for (auto& child : o.children()) visit(*child, canvas);
+// The image and the text an object under an enabled canvas shows, in the canvas's order.
+void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, std::vector<UiItem>& items) {
+  const Canvas* canvas = nearestCanvas(o);
+  const auto* rectTransform = o.getComponent<RectTransform>();
+  if (!canvas || !canvas->enabled() || !rectTransform) return;
+  const Rect rect = rectTransform->screenRect();
+  const int order = canvas->sortingOrder;
+  if (const Image* image = enabledOn<Image>(o)) {
+    Color color = image->color;
+    if (const Button* b = enabledOn<Button>(o); b && !b->interactable) color = tinted(color, ButtonState::Disabled);
+    std::string sprite = image->sprite ? (assetRoot / image->sprite->path).string() : "";
+    items.push_back({order, UiImage{rect, color, sprite, image->fillAmount(), image->fillMethod}});
   }
-
-  void add(const GameObject& o, Rect rect, int order) {
-    if (const Image* image = enabledOn<Image>(o)) {
-      Color color = image->color;
-      if (const Button* b = enabledOn<Button>(o); b && !b->interactable) color = tinted(color, ButtonState::Disabled);
-      std::string sprite = image->sprite ? (assetRoot / image->sprite->path).string() : "";
-      items.push_back({order, UiImage{rect, color, sprite, image->fillAmount(), image->fillMethod}});
-    }
-    if (const Text* text = enabledOn<Text>(o); text && !text->text().empty())
-      items.push_back({order, UiText{rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}});
-  }
-};
+  if (const Text* text = enabledOn<Text>(o); text && !text->text().empty())
+    items.push_back({order, UiText{rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}});
+}
 
 }  // namespace
 
@@ -84,18 +77,15 @@ SceneFrame SceneCapture::scene(int width, int height) {
 
 UiFrame SceneCapture::ui() const {
   UiFrame frame;
-  if (const Ui* ui = world_.find<Ui>()) {
-    frame.referenceWidth = static_cast<float>(ui->screenSize().width);
-    frame.referenceHeight = static_cast<float>(ui->screenSize().height);
-  }
-  UiWalk walk{world_.assetRoot(), frame.items};
-  for (auto& root : world_.roots()) walk.visit(*root, nullptr);
-  for (auto& root : world_.keptRoots()) walk.visit(*root, nullptr);
+  const Ui* ui = world_.find<Ui>();
+  if (!ui) return frame;
+  frame.referenceWidth = static_cast<float>(ui->screenSize().width);
+  frame.referenceHeight = static_cast<float>(ui->screenSize().height);
+  for (const GameObject* o : ui->elementObjects()) addUiItems(*o, world_.assetRoot(), frame.items);
   std::stable_sort(frame.items.begin(), frame.items.end(), [](const UiItem& a, const UiItem& b) { return a.order < b.order; });
-  if (const Ui* ui = world_.find<Ui>())
-    for (const Label& l : ui->labels())
-      frame.items.push_back({std::numeric_limits<int>::max(),
-                             UiText{l.rect, l.text, static_cast<float>(l.style.fontSize), l.style.color, l.style.alignment, true}});
+  for (const Label& l : ui->labels())
+    frame.items.push_back({std::numeric_limits<int>::max(),
+                           UiText{l.rect, l.text, static_cast<float>(l.style.fontSize), l.style.color, l.style.alignment, true}});
   return frame;
 }
 

@@ -7,10 +7,11 @@ namespace platform {
 
 class World;
 
-// Reads a world into the renderers' plain frames: every active renderer as a draw item, seen from
-// the camera that draws (the highest depth, among equals the one enabled most recently; with none
-// enabled the last view stays), and every active canvas's images and texts, then the frame's
-// immediate labels on top. Take the scene once a frame: the camera choice counts frames by it.
+// Reads a world into the renderers' plain frames from the lists its services keep: every active
+// renderer as a draw item, seen from the camera that draws (the highest depth, among equals the one
+// enabled most recently; with none enabled the last view stays), and the images and texts under
+// enabled canvases that the Ui keeps, then the frame's immediate labels on top. Take the scene
+// once a frame: the camera choice counts frames by it.
 class SceneCapture {
 public:
   explicit SceneCapture(World& world) : world_(world) {}

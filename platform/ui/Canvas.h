@@ -28,4 +28,12 @@ public:
   }
 };
 
+// The canvas an object's rectangle lies under: the first on the object or its nearest ancestor
+// with one, enabled or not (a disabled one hides what lies under it).
+inline const Canvas* nearestCanvas(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const Canvas* c = o->getComponent<Canvas>()) return c;
+  return nullptr;
+}
+
 }  // namespace platform

@@ -30,17 +30,10 @@ Vec2 unit(FocusDirection d) {
 
 }  // namespace
 
-// Walks the active part of the tree only when asked: on a key press or a renderer's query.
-void Focus::collect(GameObject& object, std::vector<GameObject*>& out) const {
-  if (!object.activeSelf()) return;
-  if (object.getComponent<Button>() && world_.get<Ui>().pressable(object)) out.push_back(&object);
-  for (auto& child : object.children()) collect(*child, out);
-}
-
 std::vector<GameObject*> Focus::candidates() const {
-  std::vector<GameObject*> out;
-  for (auto& root : world_.roots()) collect(*root, out);
-  for (auto& root : world_.keptRoots()) collect(*root, out);
+  const Ui& ui = world_.get<Ui>();
+  std::vector<GameObject*> out = ui.elementObjects();
+  std::erase_if(out, [&ui](GameObject* o) { return !o->getComponent<Button>() || !ui.pressable(*o); });
   return out;
 }
 

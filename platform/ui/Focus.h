@@ -34,7 +34,6 @@ public:
 
 private:
   std::vector<GameObject*> candidates() const;
-  void collect(GameObject& object, std::vector<GameObject*>& out) const;
 
   World& world_;
   Ref<GameObject> focus_;

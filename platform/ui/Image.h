@@ -7,6 +7,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/UiElement.h"
 
 namespace platform {
 
@@ -21,7 +22,7 @@ struct EnumNames<FillMethod> {
 // A picture (or a plain colour without one) filling its object's rectangle. The fill amount
 // shows a part of it, for bars and timers. As a raycast target it takes the pointer and blocks
 // what lies under it.
-class Image : public Component {
+class Image : public UiElement {
 public:
   std::shared_ptr<const Sprite> sprite;
   Color color = kWhite;

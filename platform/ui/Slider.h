@@ -3,13 +3,14 @@
 #include "platform/core/EventList.h"
 #include "platform/core/Pointer.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/UiElement.h"
 
 namespace platform {
 
 // A value between minValue and maxValue, set by code or by pressing and dragging across the
 // object's rectangle (left end: minValue). Listeners of onValueChanged read the new value from the
 // slider. minValue may exceed maxValue for a slider that runs the other way.
-class Slider : public Component {
+class Slider : public UiElement {
 public:
   Slider() { onValueChanged.leaveUntraced(); }
   float minValue = 0;

@@ -4,13 +4,14 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/TextAlignment.h"
 
 namespace platform {
 
 // A line or block of text in its object's rectangle. Not a raycast target unless asked, so a
 // label on a button lets the button take the pointer either way.
-class Text : public Component {
+class Text : public UiElement {
 public:
   Color color = kBlack;
   int fontSize = 14;

@@ -58,20 +58,23 @@ void Ui::setScreenSize(int width, int height) {
 
 Input& Ui::input() const { return world_.get<Input>(); }
 
-// Walks in hierarchy order, so a later receiver of the same sorting order lies on top.
-void Ui::search(GameObject& object, const Canvas* canvas, Vec2 point, Hit& best) const {
-  if (!object.activeSelf()) return;
-  if (const Canvas* own = object.getComponent<Canvas>()) canvas = own;
-  if (canvas && canvas->enabled() && (!best.object || canvas->sortingOrder >= best.sortingOrder) && takesPointer(object))
-    if (const auto* rect = object.getComponent<RectTransform>(); rect && rect->screenRect().contains(point))
-      best = {&object, canvas->sortingOrder};
-  for (auto& child : object.children()) search(*child, canvas, point, best);
+std::vector<GameObject*> Ui::elementObjects() const {
+  std::vector<GameObject*> out;
+  // An object's components lie together in hierarchy order.
+  for (UiElement* e : elements_.ordered())
+    if (out.empty() || out.back() != &e->gameObject()) out.push_back(&e->gameObject());
+  return out;
 }
 
+// In hierarchy order, so a later receiver of the same sorting order lies on top.
 GameObject* Ui::receiverAt(Vec2 point) const {
   Hit best;
-  for (auto& root : world_.roots()) search(*root, nullptr, point, best);
-  for (auto& root : world_.keptRoots()) search(*root, nullptr, point, best);
+  for (GameObject* o : elementObjects()) {
+    const Canvas* canvas = nearestCanvas(*o);
+    if (canvas && canvas->enabled() && (!best.object || canvas->sortingOrder >= best.sortingOrder) && takesPointer(*o))
+      if (const auto* rect = o->getComponent<RectTransform>(); rect && rect->screenRect().contains(point))
+        best = {o, canvas->sortingOrder};
+  }
   return best.object;
 }
 

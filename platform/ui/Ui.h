@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/HierarchyList.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Subsystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/UiElement.h"
 
 namespace platform {
 
@@ -47,7 +49,7 @@ struct TapResult {
 // interactable, active and enabled.
 class Ui : public Subsystem {
 public:
-  explicit Ui(World& world) : world_(world) {}
+  explicit Ui(World& world) : world_(world), elements_(world) {}
 
   // Positive pixel sizes; std::invalid_argument otherwise.
   void setScreenSize(int width, int height);
@@ -91,11 +93,18 @@ public:
 
   void beginFrame() override { labels_.clear(); }
 
+  // Images, texts, buttons and sliders join while enabled on active objects: provide the Ui before
+  // objects become active.
+  void add(UiElement& element) { elements_.insert(element); }
+  void remove(const UiElement& element) { elements_.erase(element); }
+  // The objects that carry a joined element, each once, in hierarchy order: what can be drawn,
+  // take the pointer or hold the focus.
+  std::vector<GameObject*> elementObjects() const;
+
 private:
   struct Hit;
   using PointerHook = void (Component::*)(const PointerEvent&);
 
-  void search(GameObject& object, const Canvas* canvas, Vec2 point, Hit& best) const;
   void deliver(GameObject& receiver, const char* step, PointerHook hook, const PointerEvent& event);
   // Ends the press at `position`; the button it clicked, or null.
   Button* release(Vec2 position);
@@ -110,6 +119,7 @@ private:
   std::vector<Label> labels_;
   PointerFallback fallback_;
   bool fallbackPressed_ = false;  // the press under way went to the fallback
+  HierarchyList<UiElement> elements_;
 };
 
 }  // namespace platform

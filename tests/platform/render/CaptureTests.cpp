@@ -208,6 +208,23 @@ TEST_F(UiCapture, CanvasesBySortingOrderThenHierarchyOrderLaterSiblingsOnTop) {
   EXPECT_EQ(reds(), (std::vector<float>{0.3f})) << "a disabled canvas and an inactive branch draw nothing";
 }
 
+TEST_F(UiCapture, ElementsDrawInHierarchyOrderAsTheyJoinLeaveAndMove) {
+  GameObject& c = canvas("Canvas", 0);
+  GameObject& late = image(c, "Late", {0.1f, 0, 0, 1});
+  late.getComponent<Image>()->setEnabled(false);
+  GameObject& mover = image(c, "Mover", {0.2f, 0, 0, 1});
+  GameObject& doomed = image(c, "Doomed", {0.3f, 0, 0, 1});
+  GameObject& last = image(c, "Last", {0.4f, 0, 0, 1});
+  EXPECT_EQ(reds(), (std::vector<float>{0.2f, 0.3f, 0.4f}));
+
+  late.getComponent<Image>()->setEnabled(true);
+  world.destroy(doomed);
+  world.frame();
+  EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.2f, 0.4f})) << "enabled later in its place; destroyed gone";
+  mover.setParent(&last);
+  EXPECT_EQ(reds(), (std::vector<float>{0.1f, 0.4f, 0.2f})) << "moved under a later sibling";
+}
+
 TEST_F(UiCapture, ImagesAndTextsKeepTheirRectanglesAndLooksAndLabelsComeLast) {
   GameObject& c = canvas("Canvas", 0);
   GameObject& b = image(c, "Button", kWhite);
