@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libsqlite3-dev
+packages=(cmake ninja-build g++ lld pkg-config libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libsqlite3-dev
           nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libsdl2-dev libasound2-dev libepoxy-dev libstb-dev
           fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xauth)
 missing=()

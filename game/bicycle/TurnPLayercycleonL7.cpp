@@ -1,17 +1,17 @@
 #include "game/bicycle/TurnPLayercycleonL7.h"
 
+#include "game/bicycle/BicycleRaceLevel.h"
 #include "game/bicycle/biker_logic_animator.h"
 #include "game/shell/SavedProgress.h"
 #include "platform/core/Camera.h"
 #include "platform/core/FindOrFault.h"
 
 namespace {
-constexpr int kRaceLevel = 6;
 constexpr float kSectionFarClip = 5;
 constexpr float kOpenFarClip = 200;
 }  // namespace
 
-bool TurnPLayercycleonL7::inRaceLevel() const { return SavedProgress::of(*this).selectedLevel() == kRaceLevel; }
+bool TurnPLayercycleonL7::inRaceLevel() const { return SavedProgress::of(*this).selectedLevel() == kBicycleRaceLevel; }
 
 platform::Camera& TurnPLayercycleonL7::camera() const {
   return platform::findOrFault::component<platform::Camera>(*camra, "Camera");

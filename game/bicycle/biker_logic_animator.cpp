@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/bicycle/BicycleRaceLevel.h"
 #include "game/bicycle/bicycle_code.h"
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/shell/SavedProgress.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kLookAtWeight = 0.35f;
 constexpr float kLowSpeedKmh = 5;
-constexpr int kRaceLevel = 6;
 
 bool upright(const Vec3& euler) {
   return (euler.z <= 15 || euler.z >= 345) && (euler.x <= 10 || euler.x >= 350);
@@ -167,7 +167,7 @@ void biker_logic_animator::createRagDoll() {
   copy.transform().setPosition(playerOf->transform().position());
   copy.transform().setRotation(playerOf->transform().rotation());
   playerOf->setActive(false);
-  if (SavedProgress::of(*this).selectedLevel() == kRaceLevel) {
+  if (SavedProgress::of(*this).selectedLevel() == kBicycleRaceLevel) {
     hideRaceOutfit();
     startSequence(ofOtherPlayer(), "ofOtherPlayer");
   }

@@ -9,7 +9,7 @@
 #include "platform/input/Input.h"
 
 namespace {
-constexpr float kLoadingBarStep = 0.003f;
+constexpr float kLevelLoadingBarStep = 0.003f;
 }  // namespace
 
 int GameplayScript_Handler::levelObjectIndex(int level) {
@@ -50,7 +50,7 @@ void GameplayScript_Handler::onLateFrame() {
 
 void GameplayScript_Handler::onPhysicsStep() {
   if (!Isloading) return;
-  LoadingImage->setFillAmount(LoadingImage->fillAmount() + kLoadingBarStep);
+  LoadingImage->setFillAmount(LoadingImage->fillAmount() + kLevelLoadingBarStep);
   if (LoadingImage->fillAmount() == 1.0f) Isloading = false;
 }
 

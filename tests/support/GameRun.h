@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Runner.h"
+#include "platform/store/PrefsStore.h"
 #include "support/TempDir.h"
 #include "support/TraceLog.h"
 
@@ -30,6 +31,7 @@ public:
   }
 
   platform::World& world() { return game->world(); }
+  platform::PrefsStore& prefs() { return world().get<platform::PrefsStore>(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) game->frame();
   }
@@ -78,5 +80,16 @@ public:
   std::ostringstream out;
   std::unique_ptr<app::HeadlessGame> game;
 };
+
+// A run's frame rate, the runner's default.
+inline constexpr int kFps = 60;
+// The frames a run plays in `seconds`.
+inline long frames(double seconds) { return static_cast<long>(seconds * kFps + 0.5); }
+
+// The gameplay scene with `level` stored as the selected level, played through `input`.
+inline std::unique_ptr<GameRun> playLevel(int level, std::string input = "") {
+  return std::make_unique<GameRun>(2, std::vector<app::Preset>{app::parsePreset("SelectedLevel=int:" + std::to_string(level))},
+                                   std::move(input));
+}
 
 }  // namespace testing_support

@@ -16,7 +16,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level0 {
 
 constexpr const char* kLevel4 = "Levels/Level4";
 constexpr const char* kLevel4Runner = "raceMainPlayer";
@@ -101,12 +101,12 @@ private:
   float vertical_ = 0, horizontal_ = 0;
 };
 
-}  // namespace
+}  // namespace level0
 
 std::unique_ptr<LevelStrategy> makeFootRace(const std::string& levelObject, const std::string& runner) {
-  return std::make_unique<FootRace>(levelObject, runner);
+  return std::make_unique<level0::FootRace>(levelObject, runner);
 }
 
-std::unique_ptr<LevelStrategy> makeLevel0() { return makeFootRace(kLevel4, kLevel4Runner); }
+std::unique_ptr<LevelStrategy> makeLevel0() { return makeFootRace(level0::kLevel4, level0::kLevel4Runner); }
 
 }  // namespace app::autoplayer

@@ -18,7 +18,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level1 {
 
 constexpr const char* kPlayer = "Levels/Level2/Walker/Player";
 constexpr const char* kPlayerCamera = "Levels/Level2/Walker/PlayerCamera";
@@ -194,8 +194,8 @@ private:
   bool attacking_ = false, blocking_ = false;
 };
 
-}  // namespace
+}  // namespace level1
 
-std::unique_ptr<LevelStrategy> makeLevel1() { return std::make_unique<SchoolWalk>(); }
+std::unique_ptr<LevelStrategy> makeLevel1() { return std::make_unique<level1::SchoolWalk>(); }
 
 }  // namespace app::autoplayer

@@ -6,7 +6,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level2 {
 
 // The meter rates up to 1.3 as missed, 1.4 to 2.5 as good and from 2.6 as excellent. The player
 // presses well inside a band, so a frame's step of the meter never carries it over an edge.
@@ -35,8 +35,8 @@ public:
   }
 };
 
-}  // namespace
+}  // namespace level2
 
-std::unique_ptr<LevelStrategy> makeLevel2() { return std::make_unique<Level2>(); }
+std::unique_ptr<LevelStrategy> makeLevel2() { return std::make_unique<level2::Level2>(); }
 
 }  // namespace app::autoplayer

@@ -15,7 +15,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level3 {
 
 constexpr const char* kControls = "Canvas/CycleControl";
 constexpr const char* kMower = "Levels/Level1/Mower";
@@ -95,8 +95,8 @@ private:
   std::optional<platform::Vec2> finger_;  // where the finger holds the stick
 };
 
-}  // namespace
+}  // namespace level3
 
-std::unique_ptr<LevelStrategy> makeLevel3() { return std::make_unique<Level3>(); }
+std::unique_ptr<LevelStrategy> makeLevel3() { return std::make_unique<level3::Level3>(); }
 
 }  // namespace app::autoplayer

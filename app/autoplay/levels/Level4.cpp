@@ -12,7 +12,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level4 {
 
 constexpr const char* kLevel5 = "Levels/Level5";
 constexpr const char* kLevel5Swimmer = "swimMainPlayer";
@@ -76,12 +76,12 @@ private:
   double stillSince_ = 0;
 };
 
-}  // namespace
+}  // namespace level4
 
 std::unique_ptr<LevelStrategy> makeSwimRace(const std::string& levelObject, const std::string& swimmer) {
-  return std::make_unique<SwimRace>(levelObject, swimmer);
+  return std::make_unique<level4::SwimRace>(levelObject, swimmer);
 }
 
-std::unique_ptr<LevelStrategy> makeLevel4() { return makeSwimRace(kLevel5, kLevel5Swimmer); }
+std::unique_ptr<LevelStrategy> makeLevel4() { return makeSwimRace(level4::kLevel5, level4::kLevel5Swimmer); }
 
 }  // namespace app::autoplayer

@@ -5,7 +5,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level5 {
 
 constexpr FightView kYard{
     .player = "Levels/Level6/fight6MainPlayer",
@@ -15,8 +15,8 @@ constexpr FightView kYard{
     .stick = "Levels/Level6/Canvas/FightHud/Joystick",
 };
 
-}  // namespace
+}  // namespace level5
 
-std::unique_ptr<LevelStrategy> makeLevel5() { return std::make_unique<FightPlayer>(kYard); }
+std::unique_ptr<LevelStrategy> makeLevel5() { return std::make_unique<FightPlayer>(level5::kYard); }
 
 }  // namespace app::autoplayer

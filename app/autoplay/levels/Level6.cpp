@@ -15,7 +15,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level6 {
 
 constexpr const char* kControls = "Canvas/CycleControl";
 constexpr const char* kStick = "Canvas/CycleControl/Level6Buttons/Stick";
@@ -123,8 +123,8 @@ private:
   std::optional<platform::Vec2> last_;
 };
 
-}  // namespace
+}  // namespace level6
 
-std::unique_ptr<LevelStrategy> makeLevel6() { return std::make_unique<Level6>(); }
+std::unique_ptr<LevelStrategy> makeLevel6() { return std::make_unique<level6::Level6>(); }
 
 }  // namespace app::autoplayer

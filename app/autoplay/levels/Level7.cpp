@@ -5,13 +5,13 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level7 {
 
 constexpr const char* kLevel8 = "Levels/Level8";
 constexpr const char* kLevel8Swimmer = "swim2MainPlayer";
 
-}  // namespace
+}  // namespace level7
 
-std::unique_ptr<LevelStrategy> makeLevel7() { return makeSwimRace(kLevel8, kLevel8Swimmer); }
+std::unique_ptr<LevelStrategy> makeLevel7() { return makeSwimRace(level7::kLevel8, level7::kLevel8Swimmer); }
 
 }  // namespace app::autoplayer

@@ -5,7 +5,7 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level8 {
 
 constexpr FightView kGym{
     .player = "Levels/Level9/fightMainPlayer",
@@ -15,8 +15,8 @@ constexpr FightView kGym{
     .stick = "Levels/Level9/Canvas/FightHud/Joystick",
 };
 
-}  // namespace
+}  // namespace level8
 
-std::unique_ptr<LevelStrategy> makeLevel8() { return std::make_unique<FightPlayer>(kGym); }
+std::unique_ptr<LevelStrategy> makeLevel8() { return std::make_unique<FightPlayer>(level8::kGym); }
 
 }  // namespace app::autoplayer

@@ -6,13 +6,13 @@
 
 namespace app::autoplayer {
 
-namespace {
+namespace level9 {
 
 constexpr const char* kLevel10 = "Levels/Level10";
 constexpr const char* kLevel10Runner = "race2MainPlayer";
 
-}  // namespace
+}  // namespace level9
 
-std::unique_ptr<LevelStrategy> makeLevel9() { return makeFootRace(kLevel10, kLevel10Runner); }
+std::unique_ptr<LevelStrategy> makeLevel9() { return makeFootRace(level9::kLevel10, level9::kLevel10Runner); }
 
 }  // namespace app::autoplayer

@@ -5,7 +5,8 @@
 #include "app/autoplay/LevelStrategy.h"
 #include "game/shell/SavedProgress.h"
 
-// One strategy a level index, in levels/LevelN.cpp for level index N.
+// One strategy a level index, in levels/LevelN.cpp for level index N; its helpers are in namespace
+// levelN, apart from the other levels' when the files are compiled together.
 namespace app::autoplayer {
 
 // The strategy for `level` (0..9); std::out_of_range for any other index.

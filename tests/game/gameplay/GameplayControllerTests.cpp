@@ -6,13 +6,9 @@
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
+using testing_support::playLevel;
 
 namespace {
-
-std::unique_ptr<GameRun> playLevel(int level, std::string input = "") {
-  return std::make_unique<GameRun>(2, std::vector<app::Preset>{app::parsePreset("SelectedLevel=int:" + std::to_string(level))},
-                                   std::move(input));
-}
 
 GameplayScript_Handler& controller(GameRun& run) {
   return *run.object("GameController").getComponent<GameplayScript_Handler>();

@@ -12,10 +12,11 @@
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
+using testing_support::frames;
+using testing_support::kFps;
 
 namespace {
 
-constexpr int kFps = 60;
 constexpr const char* kButton = "Canvas/JavelinButton";
 // A frame after the throw button shows, at the end of the level's opening.
 constexpr double kReady = 19.2;
@@ -30,8 +31,6 @@ struct Rating {
 const Rating kExcellent{"Levels/Level3/LandedJavelinExcellent", "Canvas/JavelinExcellent", "Canvas/GreenPanel", true, 24.2};
 const Rating kGood{"Levels/Level3/LandedJavelinGood", "Canvas/JavelinGood", "Canvas/GreenPanel", true, 24.2};
 const Rating kMissed{"Levels/Level3/LandedJavelinMissed", "Canvas/JavelinMissed", "Canvas/RedPanel", false, 21.2};
-
-long frames(double seconds) { return static_cast<long>(seconds * kFps + 0.5); }
 
 // The javelin level, played until its throw button shows after the cover and the intro.
 class Javelin : public ::testing::Test {

@@ -12,19 +12,14 @@
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
+using testing_support::frames;
+using testing_support::kFps;
+using testing_support::playLevel;
 
 namespace {
 
-constexpr int kFps = 60;
 constexpr double kHandOver = 9;  // the 3 s cover and the 6 s intro of the shipped levels
 constexpr const char* kButtons = "Canvas/GpButtons/PauseButton";
-
-long frames(double seconds) { return static_cast<long>(seconds * kFps + 0.5); }
-
-std::unique_ptr<GameRun> playLevel(int level, const std::string& input = "") {
-  return std::make_unique<GameRun>(2, std::vector<app::Preset>{app::parsePreset("SelectedLevel=int:" + std::to_string(level))},
-                                   input);
-}
 
 // An input line that calls `method` on the GameController at real second `at`.
 std::string callController(double at, const std::string& method) {

@@ -15,8 +15,6 @@ namespace {
 constexpr const char* kAcceptPolicy = "Canvas/PolicyPanel/AcceptButton";
 constexpr double kMenuStarts = 14.5;  // the splash hands over after 14 s
 
-platform::PrefsStore& prefs(GameRun& run) { return run.world().get<platform::PrefsStore>(); }
-
 // Every tap of the script reached the button it named.
 void expectNoRefusals(GameRun& run) {
   for (const std::string& event : run.events()) EXPECT_NE(event.rfind("input refused", 0), 0u) << event;
@@ -29,10 +27,10 @@ TEST(MenuJourney, AFreshPlayerBuysTheSecondCharacterChoosesItAndStartsTheFirstLe
   run.until(t + 6);
   expectNoRefusals(run);
   EXPECT_EQ(run.world().activeSceneIndex(), 2);
-  EXPECT_EQ(prefs(run).getInt("SelectedLevel"), 0);
-  EXPECT_EQ(prefs(run).getInt("currentSelectedPlayer"), 1);
-  EXPECT_EQ(prefs(run).getInt("UnlockedPlayer1"), 1);
-  EXPECT_EQ(prefs(run).getInt("TotalCoinsEarned"), 500 - 300);
+  EXPECT_EQ(run.prefs().getInt("SelectedLevel"), 0);
+  EXPECT_EQ(run.prefs().getInt("currentSelectedPlayer"), 1);
+  EXPECT_EQ(run.prefs().getInt("UnlockedPlayer1"), 1);
+  EXPECT_EQ(run.prefs().getInt("TotalCoinsEarned"), 500 - 300);
   ASSERT_TRUE(StoreScriptHandler::storeScript) << "the wallet outlives the menu";
   EXPECT_EQ(StoreScriptHandler::storeScript->getTotalEarnedCoins(), 200);
   ASSERT_TRUE(GameplayScript_Handler::gsh);
@@ -59,7 +57,7 @@ TEST_P(LevelButton, StoresItsOwnLevel) {
   auto run = menuRun({}, taps({{0.5, kPlay}, {1.0, kSelect}, {1.5, levelButton(level)}}));
   run->until(1.6);
   expectNoRefusals(*run);
-  EXPECT_EQ(prefs(*run).getInt("SelectedLevel", -1), level);
+  EXPECT_EQ(run->prefs().getInt("SelectedLevel", -1), level);
   EXPECT_EQ(run->count("scene load 2 async"), 1);
 }
 

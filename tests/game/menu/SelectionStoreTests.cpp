@@ -8,8 +8,6 @@ using namespace menu_testing;
 
 namespace {
 
-platform::PrefsStore& prefs(GameRun& run) { return run.world().get<platform::PrefsStore>(); }
-
 bool ownedShown(GameRun& run) {
   bool select = shown(run, kSelect), buy = shown(run, kBuy), badge = shown(run, "Canvas/PlayerSelection/CostBadge");
   EXPECT_NE(select, buy);
@@ -22,9 +20,9 @@ std::string priceShown(GameRun& run) { return store(run).costOfPlayerText->text(
 TEST(Selection, AFreshInstallOwnsCharacterZeroOnceThePanelStartsAndNoOther) {
   auto run = menuRun({}, taps({{0.5, kPlay}, {1.0, nextCharacter(0)}}));
   run->until(0.4);
-  EXPECT_FALSE(prefs(*run).hasKey("UnlockedPlayer0")) << "the panel has not started yet";
+  EXPECT_FALSE(run->prefs().hasKey("UnlockedPlayer0")) << "the panel has not started yet";
   run->until(0.6);
-  EXPECT_EQ(prefs(*run).getInt("UnlockedPlayer0"), 1);
+  EXPECT_EQ(run->prefs().getInt("UnlockedPlayer0"), 1);
   EXPECT_TRUE(ownedShown(*run));
   run->until(1.1);
   EXPECT_FALSE(ownedShown(*run));
@@ -64,8 +62,8 @@ TEST_P(BuyingCharacterOne, NeedsAtLeastThePriceAndWritesTheBalanceBeforeTheOwner
   auto run = menuRun(returning(p.balance), taps({{0.5, kPlay}, {1.0, nextCharacter(0)}, {1.5, kBuy}}));
   run->until(1.6);
   int left = p.bought ? p.balance - 300 : p.balance;
-  EXPECT_EQ(prefs(*run).getInt("TotalCoinsEarned"), left);
-  EXPECT_EQ(prefs(*run).getInt("UnlockedPlayer1"), p.bought ? 1 : 0);
+  EXPECT_EQ(run->prefs().getInt("TotalCoinsEarned"), left);
+  EXPECT_EQ(run->prefs().getInt("UnlockedPlayer1"), p.bought ? 1 : 0);
   EXPECT_EQ(shown(*run, "Canvas/PlayerSelection/NotEnoughCoins"), !p.bought);
   EXPECT_EQ(ownedShown(*run), p.bought);
   for (auto& label : menu(*run).UserCoins) EXPECT_EQ(label->text(), std::to_string(left));
@@ -87,10 +85,10 @@ TEST(Selection, TheCharacterOnShowIsWhatGetsStored) {
   auto run = menuRun({"currentSelectedPlayer=int:3"},
                      taps({{0.5, kPlay}, {1.0, kSelect}, {1.5, "Canvas/LevelSelection/PlayersButton"}, {2.0, nextCharacter(0)}}));
   run->until(1.1);
-  EXPECT_EQ(prefs(*run).getInt("currentSelectedPlayer"), 0) << "select without previewing stores the first character";
+  EXPECT_EQ(run->prefs().getInt("currentSelectedPlayer"), 0) << "select without previewing stores the first character";
   EXPECT_TRUE(shown(*run, "Canvas/LevelSelection"));
   run->until(2.1);
-  EXPECT_EQ(prefs(*run).getInt("currentSelectedPlayer"), 1) << "previewing a locked character stores it too";
+  EXPECT_EQ(run->prefs().getInt("currentSelectedPlayer"), 1) << "previewing a locked character stores it too";
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(shown(*run, "Canvas/PlayerSelection/Characters/Character" + std::to_string(i)), i == 1) << i;
 }
@@ -109,14 +107,14 @@ TEST(Selection, CharactersOneAndTenHaveKeysOfTheirOwn) {
   EXPECT_TRUE(ownedShown(*run));
   EXPECT_EQ(run->count("prefs set UnlockedPlayer10 int 1"), 1);
   EXPECT_EQ(run->count("prefs set UnlockedPlayer1 "), 0);
-  EXPECT_EQ(prefs(*run).getInt("TotalCoinsEarned"), 4300);
+  EXPECT_EQ(run->prefs().getInt("TotalCoinsEarned"), 4300);
 }
 
 TEST(Selection, UnlockingEveryCharacterShowsTheOneOnShowAsOwned) {
   auto run = menuRun({}, taps({{0.5, kPlay}, {1.0, nextCharacter(0)}}));
   run->until(1.1);
   store(*run).UnlockAllGuns();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(prefs(*run).getInt("UnlockedPlayer" + std::to_string(i)), 1) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(run->prefs().getInt("UnlockedPlayer" + std::to_string(i)), 1) << i;
   EXPECT_TRUE(ownedShown(*run));
 }
 

@@ -3,17 +3,19 @@
 #include <set>
 #include <string>
 
+#include "FightScript.h"
 #include "game/missions/fights/FighterHealth.h"
 #include "platform/animation/Animator.h"
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
+using testing_support::kFps;
+using fight_script::kComplete;
+using fight_script::kFailed;
+using fight_script::line;
 
 namespace {
 
-constexpr int kFps = 60;
-const std::string kComplete = "call levelFail_CompleteStatusEvent true";
-const std::string kFailed = "call levelFail_CompleteStatusEvent false";
 
 // The gameplay scene at one of the two fight levels: the loading cover (3 s) and the intro (6 s)
 // run before the start cutscene, whose length sets when the fighters come in.
@@ -30,7 +32,6 @@ void PrintTo(const FightLevel& f, std::ostream* os) { *os << "level " << f.level
 const FightLevel kYard{5, "Levels/Level6", "fight6MainPlayer", "fight6AiPlayer", 9 + 11.5, "log sa3"};
 const FightLevel kGym{8, "Levels/Level9", "fightMainPlayer", "fightAiPlayer", 9 + 8.3, "log sa2"};
 
-std::string line(double at, const std::string& action) { return "{\"at\":" + std::to_string(at) + "," + action + "}\n"; }
 // Walks up for half a second once the fighters are in, then holds ATTACK and never blocks.
 std::string holdingAttack(const FightLevel& f) {
   double t = f.fightStarts + 0.1;

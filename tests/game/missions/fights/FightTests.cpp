@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FightScript.h"
 #include "game/missions/fights/AllFunctions.h"
 #include "game/missions/fights/FighterHealth.h"
 #include "game/shell/SavedProgress.h"
@@ -12,15 +13,15 @@
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
+using testing_support::frames;
+using testing_support::kFps;
+using fight_script::kComplete;
+using fight_script::kFailed;
+using fight_script::line;
 
 namespace {
 
-constexpr int kFps = 60;
 constexpr long kOpening = 18 * kFps;
-const std::string kComplete = "call levelFail_CompleteStatusEvent true";
-const std::string kFailed = "call levelFail_CompleteStatusEvent false";
-
-long frames(double seconds) { return static_cast<long>(seconds * kFps + 0.5); }
 
 // The fight test scene at a stored level, optionally played through an input script.
 struct FightRun {
@@ -210,7 +211,6 @@ TEST(FighterDown, AFightLevelWithoutItsScriptIsAFaultNamingIt) {
 
 // Input scripts: walk up for half a second from the start of the fight, then hold attack; or
 // stand still.
-std::string line(double at, const std::string& action) { return "{\"at\":" + std::to_string(at) + "," + action + "}\n"; }
 const std::string kAttacking = line(18.2, R"("axis":"Vertical","value":1)") + line(18.7, R"("axis":"Vertical","value":0)") +
                                line(18.7, R"("key":"F","action":"press")");
 
