@@ -1,5 +1,7 @@
 #include "platform/animation/Pose.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Pose::Pose(const Skeleton& skeleton) {
@@ -17,8 +19,8 @@ Quat Pose::modelRotation(int bone) const {
   return rotation;
 }
 
-void Pose::updateModel() {
-  for (int b = 0; b < boneCount(); ++b) {
+void Pose::updateModel(int from) {
+  for (int b = std::max(from, 0); b < boneCount(); ++b) {
     const glm::mat4 local = locals_[b].matrix();
     models_[b] = parents_[b] < 0 ? local : models_[parents_[b]] * local;
   }

@@ -26,8 +26,9 @@ public:
   Quat modelRotation(int bone) const;
   int parent(int bone) const { return parents_[bone]; }
 
-  // Recomputes every model matrix from the local transforms, parents first.
-  void updateModel();
+  // Recomputes the model matrices of bone `from` and every bone after it (which holds all of its
+  // descendants, as parents come before children) from the local transforms.
+  void updateModel(int from = 0);
   // Sets the bone's local rotation so that its model-space rotation becomes `rotation`.
   void setModelRotation(int bone, const Quat& rotation);
 

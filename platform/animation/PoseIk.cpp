@@ -34,7 +34,7 @@ void bend(Pose& pose, const Limb& limb, float reach) {
   const float now = angleBetween(a - b, c - b);
   const float wanted = triangleAngle(upper, lower, reach);
   turnInModel(pose, limb.middle, glm::angleAxis(wanted - now, axis));
-  pose.updateModel();
+  pose.updateModel(limb.middle);
 }
 
 // Swings the whole limb about its root so that its end points at `target`.
@@ -43,7 +43,7 @@ void swing(Pose& pose, const Limb& limb, const Vec3& target) {
   const Vec3 toEnd = pose.modelPosition(limb.end) - a, toTarget = target - a;
   if (glm::length(toEnd) < kTiny || glm::length(toTarget) < kTiny) return;
   turnInModel(pose, limb.root, rotationBetween(glm::normalize(toEnd), glm::normalize(toTarget)));
-  pose.updateModel();
+  pose.updateModel(limb.root);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void reachTwoBone(Pose& pose, const Limb& limb, const Vec3& goal, float position
   }
   if (rotationWeight > 0) {
     pose.setModelRotation(limb.end, slerpShortest(pose.modelRotation(limb.end), rotation, rotationWeight));
-    pose.updateModel();
+    pose.updateModel(limb.end);
   }
 }
 
@@ -85,7 +85,7 @@ void lookAt(Pose& pose, int head, const Vec3& target, float weight) {
   if (glm::length(toTarget) < kTiny) return;
   const Quat turn = rotationBetween(glm::normalize(now * kForward), glm::normalize(toTarget));
   pose.setModelRotation(head, slerpShortest(Quat{1, 0, 0, 0}, turn, weight) * now);
-  pose.updateModel();
+  pose.updateModel(head);
 }
 
 }  // namespace platform
