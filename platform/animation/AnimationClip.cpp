@@ -53,12 +53,12 @@ std::array<float, N> readRow(const Json& row, float& lastTime, float length, con
   if (!row.is_array() || row.size() != N + 1 ||
       !std::all_of(row.begin(), row.end(), [](const Json& e) { return e.is_number(); }))
     refuse(where, fmt::format("needs [time, then {} numbers]", N));
-  const float time = row[0].get<float>();
+  const float time = toFloat(row[0], "time", where);
   if (time < 0 || time > length) refuse(where, fmt::format("time {} is outside the clip's 0..{}", time, length));
   if (time <= lastTime) refuse(where, fmt::format("time {} does not come after the key before it", time));
   lastTime = time;
   std::array<float, N> values{};
-  for (std::size_t i = 0; i < N; ++i) values[i] = row[i + 1].get<float>();
+  for (std::size_t i = 0; i < N; ++i) values[i] = toFloat(row[i + 1], "a value", where);
   return values;
 }
 

@@ -1,7 +1,4 @@
-#include <algorithm>
 #include <fmt/format.h>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/animation/AnimatorController.h"

@@ -1,6 +1,8 @@
 #include "platform/animation/AssetJson.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <fmt/format.h>
 
 #include "platform/core/Assets.h"
@@ -30,6 +32,13 @@ const Json* member(const Json& j, const char* key) {
   return it == j.end() ? nullptr : &*it;
 }
 
+float toFloat(const Json& v, const std::string& what, const std::string& where) {
+  const double d = v.get<double>();
+  if (std::abs(d) > std::numeric_limits<float>::max())
+    refuse(where, fmt::format("{} {} is beyond a float's range", what, jsonExcerpt(v)));
+  return static_cast<float>(d);
+}
+
 std::string text(const Json& j, const char* key, const std::string& where) {
   const Json* v = member(j, key);
   if (!v || !v->is_string() || v->get_ref<const std::string&>().empty())
@@ -41,7 +50,7 @@ float number(const Json& j, const char* key, float fallback, const std::string& 
   const Json* v = member(j, key);
   if (!v) return fallback;
   if (!v->is_number()) refuse(where, fmt::format("\"{}\" is not a number", key));
-  return v->get<float>();
+  return toFloat(*v, fmt::format("\"{}\"", key), where);
 }
 
 bool flag(const Json& j, const char* key, bool fallback, const std::string& where) {
@@ -64,6 +73,7 @@ const Json& numbers(const Json& j, const char* key, std::size_t size, const std:
   const bool ok = v && v->is_array() && v->size() == size &&
                   std::all_of(v->begin(), v->end(), [](const Json& e) { return e.is_number(); });
   if (!ok) refuse(where, fmt::format("\"{}\" needs an array of {} numbers", key, size));
+  for (const Json& e : *v) toFloat(e, fmt::format("\"{}\" holds", key), where);
   return *v;
 }
 

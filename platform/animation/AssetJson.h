@@ -26,12 +26,15 @@ void expectObject(const Json& j, std::initializer_list<std::string_view> keys, c
 // The member, or null when absent.
 const Json* member(const Json& j, const char* key);
 
+// A JSON number as a float; one beyond a float's range is refused, `what` naming it.
+float toFloat(const Json& v, const std::string& what, const std::string& where);
+
 std::string text(const Json& j, const char* key, const std::string& where);
 float number(const Json& j, const char* key, float fallback, const std::string& where);
 bool flag(const Json& j, const char* key, bool fallback, const std::string& where);
 // An absent key reads as an empty array.
 const Json& array(const Json& j, const char* key, const std::string& where);
-// Exactly `size` numbers under `key`.
+// Exactly `size` numbers under `key`, each within a float's range.
 const Json& numbers(const Json& j, const char* key, std::size_t size, const std::string& where);
 Vec3 vec3(const Json& j, const char* key, const Vec3& fallback, const std::string& where);
 // [w, x, y, z], normalized; a zero quaternion is refused.
