@@ -147,13 +147,14 @@ def num(x):
     return 0 if r == 0 else (int(r) if r == int(r) else r)
 
 
-def cycle(length, steps, pose_at):
-    """A looping clip keyed at `steps` even phases of one cycle; pose_at(phase) -> (pose, hips)."""
+def cycle(length, steps, pose_at, extra=()):
+    """A looping clip keyed at `steps` even phases of one cycle and at the `extra` phases (where a
+    motion changes course, so that no key segment straddles it); pose_at(phase) -> (pose, hips)."""
     clip = Clip(length)
-    for i in range(steps + 1):
-        phase = (i % steps) / steps
-        pose, hips = pose_at(phase)
-        clip.key(length * i / steps, pose, hips)
+    phases = sorted({round(i / steps, 9) for i in range(steps)} | {round(p % 1, 9) for p in extra})
+    for phase in phases + [1.0]:
+        pose, hips = pose_at(phase % 1)
+        clip.key(length * phase, pose, hips)
     return clip
 
 
@@ -183,17 +184,23 @@ def stride(length, speed, contact, lift, lean, arm_swing, elbow, bob):
     ground = STAND_FOOT_Y + HIP_DROP + 0.04  # ankle height under the hip joint, knee slightly bent
 
     def foot(phase):
-        if phase < share:  # on the ground, moving back at the path speed
-            return contact / 2 - contact * phase / share, ground
+        """(z, y, planted) of a foot that lands at phase 0."""
+        if phase <= share + 1e-6:  # on the ground, moving back at the path speed
+            return contact / 2 - contact * min(phase / share, 1), ground, True
         u = (phase - share) / (1 - share)  # in the air, coming forward again
         z = -contact / 2 + contact * (0.5 - 0.5 * math.cos(math.pi * u))
-        return z, ground + lift * math.sin(math.pi * u)
+        return z, ground + lift * math.sin(math.pi * u), False
 
     def pose_at(phase):
         pose = {"Spine": (lean, 0, 0), "Neck": (-lean / 2, 0, 0)}
-        rise = -bob * math.cos(4 * math.pi * phase)  # the hips' bob, which the legs take up
-        for side, offset in (("Left", 0.0), ("Right", 0.5)):
-            z, y = foot((phase + offset) % 1)
+        feet = [foot((phase + offset) % 1) for offset in (0.0, 0.5)]
+        # The hips' bob, lowest in the middle of each stance, and never so high that a planted foot
+        # is out of the legs' reach; the legs take it up.
+        rise = -bob * math.cos(4 * math.pi * (phase - share / 2))
+        for z, _, planted in feet:
+            if planted:
+                rise = min(rise, ground + math.sqrt((0.999 * (THIGH + SHIN)) ** 2 - z * z))
+        for side, (z, y, _) in zip(("Left", "Right"), feet):
             legs_at(pose, side, z, y - rise)
         swing = arm_swing * math.sin(2 * math.pi * phase)
         pose["LeftUpperArm"] = (-swing, 0, -6)  # the left arm swings forward with the right leg
@@ -203,7 +210,10 @@ def stride(length, speed, contact, lift, lean, arm_swing, elbow, bob):
         pose["Chest"] = (0, 6 * math.sin(2 * math.pi * phase), 0)
         return pose, (0, rise, 0)
 
-    return cycle(length, 24, pose_at)
+    # Keys where each foot lands and lifts off, and often enough between, however short the stance,
+    # that the foot's path between keys stays on the ground.
+    stance = [share * k / 8 for k in range(9)]
+    return cycle(length, 24, pose_at, extra=stance + [0.5 + p for p in stance])
 
 
 def idle(shift):
