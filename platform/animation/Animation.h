@@ -22,7 +22,6 @@ public:
   ~Animation() override;
 
   void setPosing(bool on);
-  bool posing() const { return poser_ != nullptr; }
 
   void animate() override;
   void add(Animator& animator);

@@ -24,7 +24,6 @@ public:
   Vec3 modelPosition(int bone) const { return Vec3(models_[bone][3]); }
   // The product of the rotations from the root down to the bone (scale left out).
   Quat modelRotation(int bone) const;
-  int parent(int bone) const { return parents_[bone]; }
 
   // Recomputes the model matrices of bone `from` and every bone after it (which holds all of its
   // descendants, as parents come before children) from the local transforms.

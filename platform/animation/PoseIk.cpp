@@ -18,6 +18,17 @@ float triangleAngle(float a, float b, float opposite) {
   return std::acos(std::clamp((a * a + b * b - opposite * opposite) / (2 * a * b), -1.0f, 1.0f));
 }
 
+// The rotation turning direction `from` onto `to` (both unit length) by the shorter way.
+Quat rotationBetween(const Vec3& from, const Vec3& to) {
+  const float cosine = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
+  Vec3 axis = glm::cross(from, to);
+  if (glm::length(axis) < kTiny) {
+    if (cosine > 0) return Quat{1, 0, 0, 0};
+    axis = std::abs(from.y) < 0.9f ? glm::cross(from, kUp) : glm::cross(from, kRight);  // any normal to `from`
+  }
+  return glm::angleAxis(std::acos(cosine), glm::normalize(axis));
+}
+
 void turnInModel(Pose& pose, int bone, const Quat& turn) {
   pose.setModelRotation(bone, turn * pose.modelRotation(bone));
 }
@@ -47,16 +58,6 @@ void swing(Pose& pose, const Limb& limb, const Vec3& target) {
 }
 
 }  // namespace
-
-Quat rotationBetween(const Vec3& from, const Vec3& to) {
-  const float cosine = std::clamp(glm::dot(from, to), -1.0f, 1.0f);
-  Vec3 axis = glm::cross(from, to);
-  if (glm::length(axis) < kTiny) {
-    if (cosine > 0) return Quat{1, 0, 0, 0};
-    axis = std::abs(from.y) < 0.9f ? glm::cross(from, kUp) : glm::cross(from, kRight);  // any normal to `from`
-  }
-  return glm::angleAxis(std::acos(cosine), glm::normalize(axis));
-}
 
 void reachTwoBone(Pose& pose, const Limb& limb, const Vec3& goal, float positionWeight, const Quat& rotation,
                   float rotationWeight) {

@@ -24,7 +24,4 @@ void reachTwoBone(Pose& pose, const Limb& limb, const Vec3& goal, float position
 // the pose's model matrices up to date.
 void lookAt(Pose& pose, int head, const Vec3& target, float weight);
 
-// The rotation turning direction `from` onto `to` (both unit length) by the shorter way.
-Quat rotationBetween(const Vec3& from, const Vec3& to);
-
 }  // namespace platform
