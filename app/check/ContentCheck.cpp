@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/Runner.h"
+#include "app/check/ControllerClips.h"
 #include "app/check/SceneChecker.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/SceneFile.h"
@@ -97,6 +98,7 @@ int checkContent(const fs::path& assets, std::ostream& out) {
   // scenes/tests holds the fixtures of the tests, which load them themselves; they are not shipped.
   for (const std::string& file : filesIn(assets, "scenes")) loader.scene(file, found);
   for (const std::string& file : filesIn(assets, "levels")) loader.level(file, found);
+  checkControllerClips(assets, found);
   std::set<std::string> written;
   for (const Violation& v : found)
     if (written.insert(v.describe()).second) out << v.describe() << '\n';

@@ -1,9 +1,19 @@
 #include "platform/animation/Animation.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/Poser.h"
 #include "platform/core/World.h"
 
 namespace platform {
+
+Animation::Animation(World& world) : world_(world), animators_(world) {}
+
+Animation::~Animation() = default;
+
+void Animation::setPosing(bool on) {
+  if (on && !poser_) poser_ = std::make_unique<Poser>(world_);
+  if (!on) poser_.reset();
+}
 
 // An animator disabled by an earlier animator's IK hook leaves the list before its turn.
 void Animation::animate() {
@@ -11,6 +21,7 @@ void Animation::animate() {
   animators_.forEach([&](Animator& animator) {
     animator.advance(delta);
     ikPass(animator);
+    if (poser_) poser_->pose(animator);
   });
 }
 

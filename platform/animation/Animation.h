@@ -1,19 +1,27 @@
 #pragma once
+#include <memory>
+
 #include "platform/core/HierarchyList.h"
 #include "platform/core/Subsystem.h"
 
 namespace platform {
 
 class Animator;
+class Poser;
 class World;
 
 // Moves every active, enabled Animator on once a frame, in hierarchy order: its layers' states
 // advance by the scaled frame time and take their transitions, then its object's started components
 // get the IK pass, once a layer, with IK goals writable only meanwhile. Animators join while they
-// are enabled on active objects: provide it before objects become active.
+// are enabled on active objects: provide it before objects become active. With posing on (a front
+// end that draws figures asks for it; headless runs leave it off), each animator's Pose is then
+// built from its clips and IK goals.
 class Animation : public Subsystem {
 public:
-  explicit Animation(World& world) : world_(world), animators_(world) {}
+  explicit Animation(World& world);
+  ~Animation() override;
+
+  void setPosing(bool on);
 
   void animate() override;
   void add(Animator& animator);
@@ -24,6 +32,7 @@ private:
 
   World& world_;
   HierarchyList<Animator> animators_;
+  std::unique_ptr<Poser> poser_;
 };
 
 }  // namespace platform

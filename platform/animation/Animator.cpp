@@ -56,6 +56,8 @@ void Animator::sync() {
 
 void Animator::reset() {
   running_ = controller_;
+  pose_ = Pose();  // the next posing builds it for the new controller's skeleton
+  posed_ = false;
   layers_.clear();
   values_.clear();
   if (!running_) return;
@@ -71,6 +73,7 @@ void Animator::enter(int layer, int state, double normalizedTime) {
   run.state = state;
   run.played = normalizedTime;
   run.fadeLeft = 0;
+  run.from = -1;
   const Trace& trace = world().trace();
   if (trace.uiOn()) trace.emit("anim", fmt::format("{} {} {}", gameObject().path(), layer, stateOf(run, layer).name));
 }
@@ -126,15 +129,24 @@ void Animator::advance(float delta) {
   for (int i = 0; i < layerCount(); ++i) advanceLayer(i, delta);
 }
 
+double Animator::advanced(const AnimatorState& state, double played, float delta) const {
+  double rate = static_cast<double>(speed) * state.speed;
+  if (state.speedParameter >= 0) rate *= values_[state.speedParameter].number;
+  played += delta * rate / state.length;
+  return state.loop ? played : std::clamp(played, 0.0, 1.0);
+}
+
 void Animator::advanceLayer(int layer, float delta) {
   LayerRun& run = layers_[layer];
   const AnimatorState& state = stateOf(run, layer);
-  double rate = static_cast<double>(speed) * state.speed;
-  if (state.speedParameter >= 0) rate *= values_[state.speedParameter].number;
   const double previous = run.played;
-  run.played += delta * rate / state.length;
-  if (!state.loop) run.played = std::clamp(run.played, 0.0, 1.0);
+  run.played = advanced(state, run.played, delta);
+  if (run.from >= 0) {
+    const AnimatorState& from = running_->layers[layer].states[run.from];
+    run.fromPlayed = advanced(from, run.fromPlayed, delta);
+  }
   run.fadeLeft = std::max(0.0f, run.fadeLeft - delta * std::abs(speed));
+  if (run.fadeLeft == 0) run.from = -1;
   takeTransition(layer, previous);
 }
 
@@ -174,8 +186,35 @@ bool Animator::holds(const TransitionCondition& condition) const {
 void Animator::startTransition(int layer, const AnimatorTransition& transition) {
   for (const TransitionCondition& c : transition.conditions)
     if (c.test == ConditionTest::Set) values_[c.parameter].flag = false;  // a trigger is used up
+  LayerRun& run = layers_[layer];
+  const int from = run.state;
+  const double fromPlayed = run.played;
   enter(layer, transition.to, 0);
-  layers_[layer].fadeLeft = transition.duration;
+  run.fadeLeft = transition.duration;
+  run.fadeLength = transition.duration;
+  run.from = transition.duration > 0 ? from : -1;
+  run.fromPlayed = fromPlayed;
+}
+
+Animator::LayerPlayback Animator::playback(int layer) const {
+  LayerPlayback p;
+  guarded("playback", [&] {
+    const LayerRun& run = layers_[requireLayer(layer)];
+    p = {run.state, run.played, run.from, run.fromPlayed, 1, run.weight};
+    if (run.from >= 0) p.fade = 1 - run.fadeLeft / run.fadeLength;
+  });
+  return p;
+}
+
+float Animator::floatAt(int parameter) const {
+  float value = 0;
+  guarded("floatAt", [&] {
+    const AnimatorController& c = requireController();
+    if (parameter < 0 || parameter >= static_cast<int>(c.parameters.size()))
+      throw Fault("", fmt::format("no parameter #{} in controller '{}'", parameter, c.path));
+    value = values_[parameter].number;
+  });
+  return value;
 }
 
 // ---------------------------------------------------------------- parameters and layers

@@ -7,6 +7,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/Ik.h"
+#include "platform/animation/Pose.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
@@ -60,6 +61,22 @@ public:
   const IkTarget& ikGoal(IkGoal goal) const { return goals_[static_cast<std::size_t>(goal)]; }
   const LookAtTarget& lookAt() const { return lookAt_; }
 
+  // What a layer plays, for posing: the state (its index in the layer) and its normalized time
+  // (loops counted on), and during a cross-fade the state faded out of, which plays on meanwhile.
+  struct LayerPlayback {
+    int state = 0;
+    double played = 0;
+    int from = -1;  // -1 once the cross-fade is over
+    double fromPlayed = 0;
+    float fade = 1;  // the current state's share: from 0 at the transition up to 1 at its end
+    float weight = 1;
+  };
+  LayerPlayback playback(int layer) const;
+  // A float parameter's value, by its index in the controller.
+  float floatAt(int parameter) const;
+  // The pose of the last frame posed (see Animation::setPosing), or null when none was.
+  const Pose* pose() const { return posed_ ? &pose_ : nullptr; }
+
   void onAwake() override;
   void onEnabled() override;
   void onDisabled() override;
@@ -74,6 +91,7 @@ public:
 
 private:
   friend class Animation;
+  friend class Poser;
 
   Animation* animation_ = nullptr;  // the service this animator has joined while enabled
 
@@ -82,6 +100,9 @@ private:
     double played = 0;  // normalized time since the state was entered; loops count on past 1
     float weight = 1;
     float fadeLeft = 0;  // seconds of the cross-fade still to go
+    float fadeLength = 0;  // seconds the cross-fade lasts
+    int from = -1;         // the state faded out of, while the cross-fade lasts
+    double fromPlayed = 0;
   };
   struct ParameterValue {
     float number = 0;
@@ -99,6 +120,8 @@ private:
   void reset();
   void enter(int layer, int state, double normalizedTime);
   void advanceLayer(int layer, float delta);
+  // The state's normalized time `played` moved on by `delta` seconds at this playback speed.
+  double advanced(const AnimatorState& state, double played, float delta) const;
   void takeTransition(int layer, double previous);
   bool holds(const AnimatorTransition& transition, double previous, double now, bool loop) const;
   bool holds(const TransitionCondition& condition) const;
@@ -123,6 +146,8 @@ private:
   std::array<IkTarget, kIkGoalCount> goals_{};
   LookAtTarget lookAt_;
   bool ikOpen_ = false;
+  Pose pose_;
+  bool posed_ = false;
 };
 
 }  // namespace platform

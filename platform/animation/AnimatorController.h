@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -44,12 +45,22 @@ struct AnimatorTransition {
   float duration = 0;  // seconds of the cross-fade into `to`
 };
 
+// A clip a state plays, placed at `at` in its blend's parameter space (unused for a single clip).
+struct StateMotion {
+  std::string clip;  // asset path of an AnimationClip
+  Vec2 at{0, 0};
+};
+
 struct AnimatorState {
   std::string name;
   float length = 1;  // seconds
   bool loop = false;
   float speed = 1;
   int speedParameter = -1;  // a float parameter that also multiplies the speed, or none
+  // The state's clip, or the clips its blend mixes by `blendParameters`; empty when the state
+  // moves no bone. Every clip has the state's length and is sampled at the state's normalized time.
+  std::vector<StateMotion> motions{};
+  std::vector<int> blendParameters{};  // one or two float parameters: a 1D or 2D blend
 };
 
 struct AnimatorLayer {
@@ -58,6 +69,7 @@ struct AnimatorLayer {
   std::vector<AnimatorState> states;
   int defaultState = 0;
   std::vector<AnimatorTransition> transitions;
+  std::vector<std::string> mask;  // the bones this layer moves; empty for every bone
 
   // The state's index, or -1.
   int findState(std::string_view stateName) const;
@@ -67,6 +79,7 @@ struct AnimatorLayer {
 // from a JSON file and shared by every Animator that uses it.
 struct AnimatorController {
   std::string path;
+  std::string skeleton;  // asset path of the Skeleton its clips play on; empty when it has none
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayer> layers;  // layer 0 is the base layer, always at weight 1
 

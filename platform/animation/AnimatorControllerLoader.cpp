@@ -1,67 +1,14 @@
-#include <algorithm>
 #include <fmt/format.h>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/animation/AnimatorController.h"
-#include "platform/core/JsonFile.h"
+#include "platform/animation/AssetJson.h"
 
 namespace platform {
 
+using namespace assetjson;
+
 namespace {
-
-using Json = nlohmann::json;
-
-[[noreturn]] void refuse(const std::string& where, const std::string& what) { throw AssetError(where + ": " + what); }
-
-// An object holding only `keys`: a misspelt key is refused rather than silently ignored.
-void expectObject(const Json& j, std::initializer_list<std::string_view> keys, const std::string& where) {
-  if (!j.is_object()) refuse(where, "not an object");
-  for (const auto& item : j.items())
-    if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
-      refuse(where, fmt::format("unknown key \"{}\"", item.key()));
-}
-
-const Json* member(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it == j.end() ? nullptr : &*it;
-}
-
-std::string text(const Json& j, const char* key, const std::string& where) {
-  const Json* v = member(j, key);
-  if (!v || !v->is_string() || v->get_ref<const std::string&>().empty())
-    refuse(where, fmt::format("needs a non-empty string \"{}\"", key));
-  return v->get<std::string>();
-}
-
-float number(const Json& j, const char* key, float fallback, const std::string& where) {
-  const Json* v = member(j, key);
-  if (!v) return fallback;
-  if (!v->is_number()) refuse(where, fmt::format("\"{}\" is not a number", key));
-  return v->get<float>();
-}
-
-bool flag(const Json& j, const char* key, bool fallback, const std::string& where) {
-  const Json* v = member(j, key);
-  if (!v) return fallback;
-  if (!v->is_boolean()) refuse(where, fmt::format("\"{}\" is not true or false", key));
-  return v->get<bool>();
-}
-
-const Json& array(const Json& j, const char* key, const std::string& where) {
-  static const Json empty = Json::array();
-  const Json* v = member(j, key);
-  if (!v) return empty;
-  if (!v->is_array()) refuse(where, fmt::format("\"{}\" is not an array", key));
-  return *v;
-}
-
-// Names must be unique within their list, as everything refers to them by name.
-void expectNew(std::set<std::string>& seen, const std::string& name, const std::string& what,
-               const std::string& where) {
-  if (!seen.insert(name).second) refuse(where, fmt::format("duplicate {} '{}'", what, name));
-}
 
 AnimatorParameter readParameter(const Json& j, const std::string& where) {
   expectObject(j, {"name", "kind", "default"}, where);
@@ -84,16 +31,20 @@ AnimatorParameter readParameter(const Json& j, const std::string& where) {
   return p;
 }
 
-// The parameter named by `key`, which must be of `kind`.
-int parameterOf(const Json& j, const char* key, ParameterKind kind, const AnimatorController& c,
-                const std::string& where) {
-  const std::string name = text(j, key, where);
+// The parameter's index; it must be of `kind`.
+int parameterNamed(const std::string& name, ParameterKind kind, const AnimatorController& c, const std::string& where) {
   const int index = c.findParameter(name);
   if (index < 0) refuse(where, fmt::format("unknown parameter '{}'", name));
   const ParameterKind actual = c.parameters[index].kind;
   if (actual != kind)
     refuse(where, fmt::format("parameter '{}' is a {}, not a {}", name, parameterKindName(actual), parameterKindName(kind)));
   return index;
+}
+
+// The parameter named by `key`, which must be of `kind`.
+int parameterOf(const Json& j, const char* key, ParameterKind kind, const AnimatorController& c,
+                const std::string& where) {
+  return parameterNamed(text(j, key, where), kind, c, where);
 }
 
 TransitionCondition readCondition(const Json& j, const AnimatorController& c, const std::string& where) {
@@ -149,8 +100,43 @@ AnimatorTransition readTransition(const Json& j, const AnimatorLayer& layer, con
   return t;
 }
 
+// {"clip": P, "at": [x]} in a 1D blend, "at": [x, y] in a 2D one.
+StateMotion readBlendClip(const Json& j, std::size_t dimensions, const std::string& where) {
+  expectObject(j, {"clip", "at"}, where);
+  StateMotion m;
+  m.clip = text(j, "clip", where);
+  const Json& at = numbers(j, "at", dimensions, where);
+  m.at = {at[0].get<float>(), dimensions == 2 ? at[1].get<float>() : 0.0f};
+  return m;
+}
+
+// {"parameters": [one or two float parameters], "clips": [at least two placed clips, at distinct places]}
+void readBlend(const Json& j, AnimatorState& s, const AnimatorController& c, const std::string& where) {
+  expectObject(j, {"parameters", "clips"}, where);
+  const Json& parameters = array(j, "parameters", where);
+  if (parameters.empty() || parameters.size() > 2) refuse(where, "\"parameters\" needs one or two float parameters");
+  for (const Json& p : parameters) {
+    if (!p.is_string()) refuse(where, "\"parameters\" needs parameter names");
+    s.blendParameters.push_back(parameterNamed(p.get<std::string>(), ParameterKind::Float, c, where));
+  }
+  const Json& clips = array(j, "clips", where);
+  if (clips.size() < 2) refuse(where, "\"clips\" needs at least two clips to blend");
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    const std::string at = fmt::format("{}: clip {}", where, i + 1);
+    s.motions.push_back(readBlendClip(clips[i], parameters.size(), at));
+    for (std::size_t k = 0; k < i; ++k)
+      if (s.motions[k].at == s.motions[i].at) refuse(at, fmt::format("is at the same place as clip {}", k + 1));
+  }
+}
+
+void readMotion(const Json& j, AnimatorState& s, const AnimatorController& c, const std::string& where) {
+  if (member(j, "clip") && member(j, "blend")) refuse(where, "has both a \"clip\" and a \"blend\"");
+  if (member(j, "clip")) s.motions.push_back({text(j, "clip", where)});
+  if (const Json* blend = member(j, "blend")) readBlend(*blend, s, c, where + ": blend");
+}
+
 AnimatorState readState(const Json& j, const AnimatorController& c, const std::string& where) {
-  expectObject(j, {"name", "length", "loop", "speed", "speedParameter"}, where);
+  expectObject(j, {"name", "length", "loop", "speed", "speedParameter", "clip", "blend"}, where);
   AnimatorState s;
   s.name = text(j, "name", where);
   const std::string at = fmt::format("{} '{}'", where, s.name);
@@ -161,11 +147,12 @@ AnimatorState readState(const Json& j, const AnimatorController& c, const std::s
   s.loop = flag(j, "loop", false, at);
   s.speed = number(j, "speed", 1, at);
   if (member(j, "speedParameter")) s.speedParameter = parameterOf(j, "speedParameter", ParameterKind::Float, c, at);
+  readMotion(j, s, c, at);
   return s;
 }
 
 AnimatorLayer readLayer(const Json& j, std::size_t index, const AnimatorController& c, const std::string& where) {
-  expectObject(j, {"name", "weight", "states", "default", "transitions"}, where);
+  expectObject(j, {"name", "weight", "states", "default", "transitions", "mask"}, where);
   AnimatorLayer layer;
   layer.name = text(j, "name", where);
   const std::string at = fmt::format("{} '{}'", where, layer.name);
@@ -185,15 +172,15 @@ AnimatorLayer readLayer(const Json& j, std::size_t index, const AnimatorControll
   const Json& transitions = array(j, "transitions", at);
   for (std::size_t i = 0; i < transitions.size(); ++i)
     layer.transitions.push_back(readTransition(transitions[i], layer, c, fmt::format("{}: transition {}", at, i + 1)));
-  return layer;
-}
 
-Json parse(const std::filesystem::path& file, const std::string& where) {
-  try {
-    return readJsonFile(file, where);
-  } catch (const JsonError& e) {
-    throw AssetError(e.what());
+  seen.clear();
+  for (const Json& bone : array(j, "mask", at)) {
+    if (!bone.is_string() || bone.get_ref<const std::string&>().empty())
+      refuse(at, "\"mask\" needs an array of bone names");
+    layer.mask.push_back(bone.get<std::string>());
+    expectNew(seen, layer.mask.back(), "mask bone", at);
   }
+  return layer;
 }
 
 }  // namespace
@@ -202,9 +189,10 @@ std::shared_ptr<AnimatorController> AssetLoader<AnimatorController>::load(const 
                                                                           const std::string& path) {
   const std::string where = fmt::format("controller '{}'", path);
   const Json j = parse(file, where);
-  expectObject(j, {"parameters", "layers"}, where);
+  expectObject(j, {"skeleton", "parameters", "layers"}, where);
   auto c = std::make_shared<AnimatorController>();
   c->path = path;
+  if (member(j, "skeleton")) c->skeleton = text(j, "skeleton", where);
 
   const Json& parameters = array(j, "parameters", where);
   std::set<std::string> seen;

@@ -10,6 +10,7 @@
 
 #include "app/InputScript.h"
 #include "app/Runner.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/Registry.h"
@@ -74,6 +75,22 @@ void controller(std::string_view input) {
   writeFile(file, input);
   try {
     platform::AssetLoader<platform::AnimatorController>::load(file, "fuzz.controller.json");
+  } catch (const platform::AssetError&) {
+  }
+}
+
+void clip(std::string_view input) {
+  const fs::path file = scratch() / "fuzz.clip.json";
+  writeFile(file, input);
+  try {
+    const auto c = platform::AssetLoader<platform::AnimationClip>::load(file, "fuzz.clip.json");
+    for (const platform::BoneTrack& track : c->tracks)
+      for (double at : {-1.0, 0.0, 0.5 * c->length, 3.5 * c->length})
+        for (bool loop : {false, true}) {
+          const float time = c->timeAt(at, loop);
+          if (!track.rotations.empty()) track.rotationAt(time);
+          if (!track.positions.empty()) track.positionAt(time);
+        }
   } catch (const platform::AssetError&) {
   }
 }

@@ -12,6 +12,8 @@ namespace fuzz {
 void scene(std::string_view input);
 // An animator controller file.
 void controller(std::string_view input);
+// An animation clip file, sampled on every track once loaded.
+void clip(std::string_view input);
 // A profile's device.json.
 void device(std::string_view input);
 // The build's settings.json.
@@ -26,7 +28,8 @@ struct Target {
   void (*run)(std::string_view input);
 };
 
-inline constexpr std::array kTargets{Target{"scene", scene}, Target{"controller", controller}, Target{"device", device},
+inline constexpr std::array kTargets{Target{"scene", scene}, Target{"controller", controller}, Target{"clip", clip},
+                              Target{"device", device},
                               Target{"settings", settings}, Target{"store", store}, Target{"input", inputScript}};
 
 }  // namespace fuzz

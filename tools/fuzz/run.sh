@@ -8,7 +8,7 @@ set -euo pipefail
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(scene controller device settings store input)
+[ ${#targets[@]} -eq 0 ] && targets=(scene controller clip device settings store input)
 cd "$(dirname "$0")/../.."
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-4}

@@ -102,6 +102,32 @@ TEST_F(BrokenCopy, StateMissingFromTheControllerOfAPlayedFigure) {
       << r.report;
 }
 
+TEST_F(BrokenCopy, StatesWithoutTheirClipsOrWithBonesOffTheSkeletonAreReported) {
+  json greeter = readJson(at("animators/greeter.controller.json"));
+  greeter["layers"][0]["states"][1].erase("clip");  // hello
+  writeJson(at("animators/greeter.controller.json"), greeter);
+  json thrower = readJson(at("animators/thrower.controller.json"));
+  thrower["layers"][0]["states"][2]["length"] = 1.5;  // throw, whose clip lasts 1.2 s
+  writeJson(at("animators/thrower.controller.json"), thrower);
+  json swim = readJson(at("animations/swim.clip.json"));
+  swim["tracks"][0]["bone"] = "Tail";
+  writeJson(at("animations/swim.clip.json"), swim);
+  json runner = readJson(at("animators/runner.controller.json"));
+  runner["layers"][1]["mask"].push_back("Wing");
+  writeJson(at("animators/runner.controller.json"), runner);
+
+  CheckResult r = check(dir.path());
+  const std::vector<std::vector<std::string>> expected = {
+      {"animators/greeter.controller.json: layer 'Base': state 'hello' names no clip"},
+      {"animators/thrower.controller.json:", "state 'throw': clip 'animations/throw.clip.json': lasts 1.2 s, the state 1.5 s"},
+      {"animators/swimmer.controller.json:", "state 'swim': clip 'animations/swim.clip.json': bone 'Tail' is not on skeleton "
+                                             "'animations/human.skeleton.json'"},
+      {"animators/runner.controller.json:", "layer 'Arms': mask bone 'Wing' is not on skeleton"},
+  };
+  for (const auto& parts : expected) EXPECT_EQ(linesWith(r.report, parts).size(), 1u) << parts.back() << "\n" << r.report;
+  EXPECT_EQ(r.count, 4) << r.report;
+}
+
 TEST_F(BrokenCopy, AShortListIsReportedWithItsCount) {
   json scene = readJson(at("scenes/Gameplay.json"));
   fieldsOf(*findObject(scene["objects"], "GameController"), "GameplayScript_Handler")["cutScenes"].erase(9);

@@ -33,6 +33,12 @@ TEST_F(AnimationTest, SampleControllerLoadsParametersLayersStatesAndTransitions)
   EXPECT_EQ(run.speed, 1);
   EXPECT_EQ(run.speedParameter, 0);
   EXPECT_FALSE(base.states[base.findState("Jump")].loop);
+  EXPECT_EQ(c->skeleton, "animations/human.skeleton.json");
+  ASSERT_EQ(run.motions.size(), 1u);
+  EXPECT_EQ(run.motions[0].clip, "animations/run.clip.json");
+  EXPECT_TRUE(run.blendParameters.empty());
+  EXPECT_TRUE(base.mask.empty()) << "the base layer moves every bone";
+  EXPECT_THAT(c->layers[1].mask, testing::Contains("LeftUpperArm"));
 
   ASSERT_EQ(base.transitions.size(), 6u);
   const AnimatorTransition& toRun = base.transitions[0];
@@ -63,6 +69,13 @@ constexpr const char* kStates = R"("states": [{"name": "A", "length": 1}, {"name
 std::string layerWith(const std::string& extra) {
   return R"({"parameters": [{"name": "go", "kind": "trigger"}, {"name": "on", "kind": "bool"}],
              "layers": [{"name": "Base", )" + std::string(kStates) + extra + "}]}";
+}
+
+// A state blending by `body` (its parameters, then the rest of the blend).
+std::string layerBlend(const std::string& body) {
+  return R"({"parameters": [{"name": "x", "kind": "float"}, {"name": "on", "kind": "bool"}],
+             "layers": [{"name": "Base", "states": [{"name": "A", "length": 1, "blend": {"parameters": )" +
+         body + "}}]}]}";
 }
 
 std::string transition(const std::string& body) { return layerWith(R"(, "transitions": [)" + body + "]"); }
@@ -131,6 +144,18 @@ const Malformed kMalformed[] = {
     {"UnknownTest",
      transition(R"({"from": "A", "to": "B", "conditions": [{"parameter": "on", "test": "is", "value": 1}]})"),
      "test 'is' is not one of set, greater, less, equals"},
+    {"ClipAndBlend",
+     R"({"layers": [{"name": "Base", "states": [{"name": "A", "length": 1, "clip": "a.clip.json",
+       "blend": {"parameters": [], "clips": []}}]}]})",
+     "has both a \"clip\" and a \"blend\""},
+    {"BlendOfOneClip", layerBlend(R"(["x"], "clips": [{"clip": "a", "at": [0]}])"), "needs at least two clips"},
+    {"BlendByABool", layerBlend(R"(["on"], "clips": [])"), "blend: parameter 'on' is a bool, not a float"},
+    {"BlendOfThreeParameters", layerBlend(R"(["x", "x", "x"], "clips": [])"), "needs one or two float parameters"},
+    {"BlendPlaceOfTheWrongSize", layerBlend(R"(["x"], "clips": [{"clip": "a", "at": [0, 1]}, {"clip": "b", "at": [1]}])"),
+     "blend: clip 1: \"at\" needs an array of 1 numbers"},
+    {"BlendClipsAtOnePlace", layerBlend(R"(["x"], "clips": [{"clip": "a", "at": [0]}, {"clip": "b", "at": [0]}])"),
+     "blend: clip 2: is at the same place as clip 1"},
+    {"MaskOfNumbers", layerWith(R"(, "mask": [1])"), "\"mask\" needs an array of bone names"},
     {"EqualsWithoutValue",
      transition(R"({"from": "any", "to": "B", "conditions": [{"parameter": "on", "test": "equals"}]})"),
      "the test 'equals' needs a \"value\""},
