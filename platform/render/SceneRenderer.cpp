@@ -53,13 +53,16 @@ uniform float uTexel;
 out vec4 outColor;
 void main() {
   float sun = 1.0;
+  // Faces turned from the sun get no sunlight to shadow: they skip the lookups.
+  if (vSunlit.r + vSunlit.g + vSunlit.b > 0.0) {
 #if SHADOW_TAPS == 1
-  sun = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0015));
+    sun = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0015));
 #elif SHADOW_TAPS == 4
-  vec3 s = vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0008);
-  sun = 0.25 * (texture(uShadowMap, s + vec3(-uTexel, -uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, -uTexel, 0.0)) +
-                texture(uShadowMap, s + vec3(-uTexel, uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, uTexel, 0.0)));
+    vec3 s = vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0008);
+    sun = 0.25 * (texture(uShadowMap, s + vec3(-uTexel, -uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, -uTexel, 0.0)) +
+                  texture(uShadowMap, s + vec3(-uTexel, uTexel, 0.0)) + texture(uShadowMap, s + vec3(uTexel, uTexel, 0.0)));
 #endif
+  }
   vec3 c = vAmbient.rgb + vSunlit * sun;
   float fog = clamp((vShadow.w - uFog.x) * uFog.y, 0.0, 1.0);
   outColor = vec4(mix(c, uFogColor, fog), vAmbient.a);
@@ -106,6 +109,15 @@ void main() {
 
 std::string source(const char* body, int shadowTaps = 0) {
   return "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + body;
+}
+
+// Flat things (ground, tracks, lines painted on them) would shadow only what lies under them, and
+// drawing them would fill most of the shadow map: they are left out of it.
+bool castsShadow(const DrawItem& item, float boundingRadius) {
+  const glm::mat4& m = item.world;
+  float halfHeight = item.shape == Shape::Plane ? 0.0f : item.shape == Shape::Capsule || item.shape == Shape::Cylinder ? 1.0f : 0.5f;
+  float verticalHalfExtent = 0.5f * std::abs(m[0].y) + halfHeight * std::abs(m[1].y) + 0.5f * std::abs(m[2].y);
+  return verticalHalfExtent >= 0.02f * boundingRadius;
 }
 
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
@@ -193,7 +205,7 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
     // track, lane lines) the smaller comes first and hides the larger under it.
     Keyed k{&item, centre + b.w};
     if (seen) opaque.push_back(k);
-    if (shadows() && touches(inSun, Vec3(b), b.w)) shadowing.push_back(k);
+    if (shadows() && castsShadow(item, b.w) && touches(inSun, Vec3(b), b.w)) shadowing.push_back(k);
   }
   auto nearFirst = [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; };
   std::stable_sort(opaque.begin(), opaque.end(), nearFirst);

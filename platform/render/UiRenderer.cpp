@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 
 namespace platform {
@@ -14,12 +15,15 @@ const char* const kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aTexture;
+layout(location = 3) in vec4 aColor;
 uniform vec2 uWindow;
 out vec2 vLocal;
 out vec2 vTexture;
+out vec4 vColor;
 void main() {
   vLocal = aLocal;
   vTexture = aTexture;
+  vColor = aColor;
   gl_Position = vec4(aPosition / uWindow * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -29,7 +33,7 @@ void main() {
 const char* const kFragment = R"(#version 330 core
 in vec2 vLocal;
 in vec2 vTexture;
-uniform vec4 uColor;
+in vec4 vColor;
 uniform int uSource;
 uniform sampler2D uTexture;
 uniform float uFill;
@@ -45,7 +49,7 @@ void main() {
     if (a < 0.0) a += kTau;
     if (a > uFill * kTau) discard;
   }
-  vec4 c = uColor;
+  vec4 c = vColor;
   if (uSource == 1) c *= texture(uTexture, vTexture);
   if (uSource == 2) c.a *= texture(uTexture, vTexture).r;
   outColor = c;
@@ -76,6 +80,7 @@ struct UiRenderer::Vertex {
   Vec2 position;  // window pixels
   Vec2 local;     // 0..1 across the rectangle, from the bottom left
   Vec2 texture;
+  Color color;
 };
 
 UiRenderer::UiRenderer(const std::filesystem::path& fontFile) : font_(fontFile), program_(kVertex, kFragment) {
@@ -87,6 +92,8 @@ UiRenderer::UiRenderer(const std::filesystem::path& fontFile) : font_(fontFile),
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(a * sizeof(Vec2)));
   }
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
   glBindVertexArray(0);
 }
 
@@ -99,6 +106,8 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::draw(const UiFrame& frame, int windowWidth, int windowHeight) {
   Letterbox box = letterbox({frame.referenceWidth, frame.referenceHeight}, windowWidth, windowHeight);
+  previousLayouts_ = std::move(layouts_);
+  layouts_.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowWidth, windowHeight);
   glDisable(GL_DEPTH_TEST);
@@ -139,9 +148,21 @@ void UiRenderer::drawImage(const UiImage& image, const Letterbox& box) {
 void UiRenderer::drawText(const UiText& text, const Letterbox& box) {
   if (text.text.empty() || text.color.a <= 0) return;
   int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * box.scale)));
-  for (const GlyphQuad& q : font_.layout(text.text, toWindow(text.rect, box), pixelSize, text.alignment, text.wrap))
-    addQuad(q.box, q.atlasTopLeft, q.atlasBottomRight);
+  for (const GlyphQuad& q : layout(text, toWindow(text.rect, box), pixelSize)) addQuad(q.box, q.atlasTopLeft, q.atlasBottomRight);
   flush(text.color, Source::Glyphs, glyphTexture(pixelSize));
+}
+
+// Texts mostly stay as they were from one frame to the next: their layouts are kept while they
+// are drawn, and dropped after a frame without them.
+const std::vector<GlyphQuad>& UiRenderer::layout(const UiText& text, Rect window, int pixelSize) {
+  TextKey key{text.text, window.x, window.y, window.width, window.height, pixelSize, text.alignment, text.wrap};
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
+  std::vector<GlyphQuad> quads;
+  if (auto old = previousLayouts_.find(key); old != previousLayouts_.end())
+    quads = std::move(old->second);
+  else
+    quads = font_.layout(text.text, window, pixelSize, text.alignment, text.wrap);
+  return layouts_.emplace(std::move(key), std::move(quads)).first->second;
 }
 
 void UiRenderer::drawOutline(const UiOutline& outline, const Letterbox& box) {
@@ -155,16 +176,26 @@ void UiRenderer::drawOutline(const UiOutline& outline, const Letterbox& box) {
 }
 
 void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight) {
-  Vertex bl{{r.x, r.y}, {0, 0}, {topLeft.x, bottomRight.y}};
-  Vertex br{{r.x + r.width, r.y}, {1, 0}, bottomRight};
-  Vertex tr{{r.x + r.width, r.y + r.height}, {1, 1}, {bottomRight.x, topLeft.y}};
-  Vertex tl{{r.x, r.y + r.height}, {0, 1}, topLeft};
+  Vertex bl{{r.x, r.y}, {0, 0}, {topLeft.x, bottomRight.y}, {}};
+  Vertex br{{r.x + r.width, r.y}, {1, 0}, bottomRight, {}};
+  Vertex tr{{r.x + r.width, r.y + r.height}, {1, 1}, {bottomRight.x, topLeft.y}, {}};
+  Vertex tl{{r.x, r.y + r.height}, {0, 1}, topLeft, {}};
   vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
 }
 
+// The colour goes into the new vertices, so that items drawn the same way in a row share one draw call.
 void UiRenderer::flush(const Color& color, Source source, unsigned texture, float fill, int method) {
   std::size_t first = draws_.empty() ? 0 : draws_.back().first + draws_.back().count;
-  if (vertices_.size() > first) draws_.push_back({first, vertices_.size() - first, color, source, texture, fill, method});
+  if (vertices_.size() == first) return;
+  for (std::size_t i = first; i < vertices_.size(); ++i) vertices_[i].color = color;
+  if (!draws_.empty()) {
+    Draw& last = draws_.back();
+    if (last.source == source && last.texture == texture && last.fill == fill && last.method == method) {
+      last.count = vertices_.size() - last.first;
+      return;
+    }
+  }
+  draws_.push_back({first, vertices_.size() - first, source, texture, fill, method});
 }
 
 // One upload for the whole frame: changing a buffer between draws makes a software rasteriser
@@ -172,7 +203,6 @@ void UiRenderer::flush(const Color& color, Source source, unsigned texture, floa
 void UiRenderer::submit() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
   for (const Draw& d : draws_) {
-    glUniform4f(program_.uniform("uColor"), d.color.r, d.color.g, d.color.b, d.color.a);
     glUniform1i(program_.uniform("uSource"), static_cast<int>(d.source));
     glUniform1f(program_.uniform("uFill"), d.fill);
     glUniform1i(program_.uniform("uMethod"), d.method);

@@ -25,10 +25,9 @@ public:
 private:
   struct Vertex;
   enum class Source { Color, Picture, Glyphs };
-  // The vertices added since the last draw, and how to draw them.
+  // A run of vertices drawn one way.
   struct Draw {
     std::size_t first, count;
-    Color color;
     Source source;
     unsigned texture;
     float fill;
@@ -37,6 +36,7 @@ private:
 
   void drawImage(const UiImage& image, const Letterbox& box);
   void drawText(const UiText& text, const Letterbox& box);
+  const std::vector<GlyphQuad>& layout(const UiText& text, Rect window, int pixelSize);
   void drawOutline(const UiOutline& outline, const Letterbox& box);
   // The rectangle in window pixels, its texture's rows from top to bottom.
   void addQuad(Rect window, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {1, 1});
@@ -46,6 +46,16 @@ private:
   unsigned picture(const std::string& file);
   unsigned glyphTexture(int pixelSize);
 
+  // What a text's glyphs depend on.
+  struct TextKey {
+    std::string text;
+    float x, y, width, height;
+    int pixelSize;
+    TextAlignment alignment;
+    bool wrap;
+    auto operator<=>(const TextKey&) const = default;
+  };
+
   Font font_;
   GlProgram program_;
   unsigned array_ = 0, buffer_ = 0;
@@ -53,6 +63,7 @@ private:
   std::vector<Draw> draws_;
   std::map<std::string, unsigned> pictures_;
   std::map<int, unsigned> glyphTextures_;
+  std::map<TextKey, std::vector<GlyphQuad>> layouts_, previousLayouts_;  // this frame's, the last frame's
 };
 
 }  // namespace platform

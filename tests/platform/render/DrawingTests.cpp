@@ -143,6 +143,20 @@ TEST_F(Drawing, TheSunCastsShadowsWhenTheQualityLevelHasThem) {
   EXPECT_TRUE(near(none.at(sx, sy), none.at(lx, ly)));
 }
 
+// Flat things are left out of the shadow map; a thin wall standing up still casts.
+TEST_F(Drawing, AThinUprightWallCastsAShadow) {
+  SceneFrame f;
+  f.view = {{0, 12, 0}, quatFromEuler({90, 0, 0}), 60, 0.3f, 100, kWidth, kHeight};
+  f.environment.sunDirection = {1, -1, 0};
+  f.environment.fogStart = f.environment.fogEnd = 1000;
+  f.items.push_back(item(Shape::Box, {0, -0.5f, 0}, {40, 1, 40}, kWhite));  // a ground slab
+  f.items.push_back(item(Shape::Box, {0, 1, 0}, {0.1f, 2, 6}, kWhite));
+  auto [sx, sy] = pixelOf(f.view, {1.2f, 0, 0});
+  auto [lx, ly] = pixelOf(f.view, {-2.5f, 0, 0});
+  Pixels p = drawScene(f, 2);
+  EXPECT_LT(p.at(sx, sy)[0] + 40, p.at(lx, ly)[0]);
+}
+
 UiFrame oneItem(UiItem item) {
   UiFrame f;
   f.items.push_back(std::move(item));
@@ -241,6 +255,14 @@ TEST_F(Drawing, TextLiesInsideItsRectangleInItsColourByAlignment) {
     EXPECT_NEAR((centreX - 100) / 300, 0.5 + 0.35 * (a % 3 - 1), 0.15) << "alignment " << a;
     EXPECT_NEAR((centreY - 110) / 150, 0.5 + 0.4 * (a / 3 - 1), 0.15) << "alignment " << a;
   }
+}
+
+TEST_F(Drawing, ATextDrawnAgainWithOtherWordsShowsThem) {
+  Rect rect{200, 200, 600, 300};
+  Color white = kWhite;
+  Ink first = inkOf(drawUi(oneItem({0, UiText{rect, "I", 48, white, TextAlignment::UpperLeft, true}})), bytes(white));
+  Ink second = inkOf(drawUi(oneItem({0, UiText{rect, "WWWW", 48, white, TextAlignment::UpperLeft, true}})), bytes(white));
+  EXPECT_GT(second.right - second.left, 4 * (first.right - first.left));
 }
 
 TEST_F(Drawing, WrappedTextBreaksAtSpacesToFitItsWidth) {
