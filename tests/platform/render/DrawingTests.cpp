@@ -265,6 +265,13 @@ TEST_F(Drawing, ATextDrawnAgainWithOtherWordsShowsThem) {
   EXPECT_GT(second.right - second.left, 4 * (first.right - first.left));
 }
 
+TEST_F(Drawing, ATextInARectangleScaledToNothingShowsNothing) {
+  Color white = kWhite;
+  Ink ink = inkOf(drawUi(oneItem({0, UiText{{640, 360, 0, 0}, "Up | left stick", 24, white, TextAlignment::LowerCenter, true}})),
+                  bytes(white));
+  EXPECT_LT(ink.right, 0);
+}
+
 TEST_F(Drawing, WrappedTextBreaksAtSpacesToFitItsWidth) {
   Rect narrow{200, 200, 300, 300};  // window: x 100..250
   const std::string words = "one two three four";
