@@ -53,8 +53,10 @@ uniform float uTexel;
 out vec4 outColor;
 void main() {
   float sun = 1.0;
-  // Faces turned from the sun get no sunlight to shadow: they skip the lookups.
-  if (vSunlit.r + vSunlit.g + vSunlit.b > 0.0) {
+  // Faces turned from the sun get no sunlight to shadow, and points outside the map are lit: both
+  // skip the lookups.
+  bool inMap = all(greaterThan(vShadow.xy, vec2(0.0))) && all(lessThan(vShadow.xy, vec2(1.0)));
+  if (inMap && vSunlit.r + vSunlit.g + vSunlit.b > 0.0) {
 #if SHADOW_TAPS == 1
     sun = texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z, 1.0) - 0.0015));
 #elif SHADOW_TAPS == 4
