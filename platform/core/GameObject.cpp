@@ -99,6 +99,11 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
   return out;
 }
 
+void GameObject::setLayer(int layer) {
+  layer_ = layer;
+  world_.markLayerChanged();
+}
+
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_) return;
   for (GameObject* p = parent; p; p = p->parent_)

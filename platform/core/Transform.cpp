@@ -29,7 +29,24 @@ void Transform::refresh() const {
 void Transform::invalidate() {
   if (stale_) return;
   stale_ = true;
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->transformMoved();
   for (const auto& child : owner_.children()) child->transform().invalidate();
+}
+
+void Transform::watch(TransformWatcher& watcher) {
+  refresh();
+  watcher.nextWatcher_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Transform::unwatch(TransformWatcher& watcher) {
+  for (TransformWatcher** w = &watchers_; *w; w = &(*w)->nextWatcher_) {
+    if (*w == &watcher) {
+      *w = watcher.nextWatcher_;
+      watcher.nextWatcher_ = nullptr;
+      return;
+    }
+  }
 }
 
 void Transform::setPosition(const Vec3& p) {

@@ -8,6 +8,22 @@ namespace platform {
 
 class GameObject;
 
+// Something that follows a transform's world pose. It hears when the pose may have changed (the
+// transform, an ancestor or its parent changed), once: then nothing more until the pose is read
+// again, through the transform or a descendant.
+class TransformWatcher {
+public:
+  virtual void transformMoved() = 0;
+
+protected:
+  TransformWatcher() = default;
+  virtual ~TransformWatcher() = default;
+
+private:
+  friend class Transform;
+  TransformWatcher* nextWatcher_ = nullptr;
+};
+
 // Position, rotation and scale of a game object relative to its parent. World values are derived
 // through the parent chain and kept until this transform, an ancestor's or the parent changes.
 class Transform {
@@ -80,6 +96,11 @@ public:
   // Forgets the world values of this transform and its descendants (a change of parent).
   void invalidate();
 
+  // Tells `watcher` of moves from now on (reading the pose at once, so the first move is heard);
+  // a watcher unwatches before it goes.
+  void watch(TransformWatcher& watcher);
+  void unwatch(TransformWatcher& watcher);
+
 private:
   void refresh() const;
 
@@ -92,6 +113,7 @@ private:
   mutable Vec3 position_{0, 0, 0};
   mutable Quat rotation_{1, 0, 0, 0};
   mutable Vec3 scale_{1, 1, 1};
+  TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace platform

@@ -186,6 +186,9 @@ public:
     ++moves_;
   }
   std::uint64_t countAttach() { return ++attaches_; }
+  // Counts the changes of objects' layers, for services that check layers only after one.
+  std::uint64_t layerChanges() const { return layerChanges_; }
+  void markLayerChanged() { ++layerChanges_; }
   // Records a component's announced activity and keeps the hook lists in step with it.
   void setComponentActive(Component& component, bool active);
   std::unique_ptr<GameObject> takeRoot(GameObject& root);
@@ -250,6 +253,7 @@ private:
   std::uint64_t layout_ = 1;
   std::uint64_t moves_ = 0;
   std::uint64_t attaches_ = 0;
+  std::uint64_t layerChanges_ = 0;
   mutable std::uint64_t rootsNumberedAt_ = 0;
   std::vector<Ref<GameObject>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletMath.h"
@@ -43,7 +44,10 @@ BodySim::BodySim(Rigidbody& component, SimWorld& world)
   last_ = currentPose(component_.transform());
   teleport(last_);
   rebuild();
+  component_.transform().watch(*this);
 }
+
+void BodySim::leave() { component_.transform().unwatch(*this); }
 
 BodySim::~BodySim() {
   if (body_.isInWorld()) world_.remove(body_);
@@ -96,10 +100,16 @@ void BodySim::rebuild() {
   world_.add(body_, component_.gameObject().layer());
 }
 
+void BodySim::transformMoved() {
+  moved_ = true;
+  partsMoved_ = true;  // the parts' poses scale with the body's object
+}
+
 void BodySim::sync(float dt) {
   applySettings(dt);
-  if (membersMoved()) rebuild();
+  if (std::exchange(partsMoved_, false) && membersMoved()) rebuild();
   world_.setLayer(body_, component_.gameObject().layer());
+  if (!std::exchange(moved_, false)) return;
   Pose now = currentPose(component_.transform());
   if (now == last_) return;
   last_ = now;

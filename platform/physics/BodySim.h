@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/core/Transform.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/SimObject.h"
 
@@ -17,8 +18,9 @@ class SimWorld;
 // The Bullet side of a Rigidbody: one btRigidBody whose compound holds the solid colliders on the
 // body's object and its descendants. Bullet keeps the body at its centre of mass, so its pose is
 // the object's pose moved by the centre of mass; the compound's children sit at their poses minus
-// the centre of mass. A kinematic body is held with mass 0 and follows its transform.
-class BodySim {
+// the centre of mass. A kinematic body is held with mass 0 and follows its transform. It looks at
+// its transform, and at where its parts sit, only after they moved.
+class BodySim : TransformWatcher {
 public:
   BodySim(Rigidbody& component, SimWorld& world);
   ~BodySim();
@@ -30,8 +32,14 @@ public:
   // Hierarchy depth of the body's object: parents write back before their children.
   int depth() const { return depth_; }
 
+  // Stops following the transform, before the body leaves the physics. (A world being torn down
+  // frees its objects first: the destructor does not touch the component.)
+  void leave();
+
   void addMember(ColliderSim& collider);
   void removeMember(ColliderSim& collider);
+  // A member collider moved or changed: the next sync checks where the parts are.
+  void memberMoved() { partsMoved_ = true; }
   // Builds the compound again from the members, keeping the object where it is drawn.
   void rebuild();
 
@@ -54,6 +62,8 @@ public:
   void teleport(const Pose& visual);
 
 private:
+  void transformMoved() override;
+
   struct Settings {
     float mass = 1, drag = 0, angularDrag = 0, dt = 0;
     bool useGravity = true, kinematic = false, freezeRotation = false;
@@ -84,6 +94,8 @@ private:
   Vec3 autoInertia_{1, 1, 1};
   std::optional<Vec3> inertiaSet_;
   Pose last_;  // the object's pose as Bullet last had it
+  bool moved_ = false;       // the transform moved since the last sync
+  bool partsMoved_ = false;  // a member moved, or the scale changed, since the last sync
   Vec3 velocityBefore_{0, 0, 0}, angularBefore_{0, 0, 0};
 };
 

@@ -7,14 +7,30 @@
 
 namespace platform {
 
-ColliderSim::ColliderSim(Collider& collider, SimWorld& world, BodySim* owner)
-    : collider_(collider), world_(world), owner_(owner) {
+ColliderSim::ColliderSim(Collider& collider, SimWorld& world, BodySim* owner, std::vector<ColliderSim*>& moved,
+                         std::uint64_t order)
+    : collider_(collider), world_(world), owner_(owner), moved_(moved), order_(order) {
   info_.colliders = {&collider_};
   if (owner_) owner_->addMember(*this);
   rebuild();
+  // Fields set right after it joined take effect at the first sync.
+  collider_.transform().watch(*this);
+  transformMoved();
 }
 
 ColliderSim::~ColliderSim() { leaveWorld(); }
+
+void ColliderSim::leave() {
+  collider_.transform().unwatch(*this);
+  if (filed_) std::erase(moved_, this);
+  filed_ = false;
+}
+
+void ColliderSim::transformMoved() {
+  if (filed_) return;
+  filed_ = true;
+  moved_.push_back(this);
+}
 
 void ColliderSim::attach(BodySim* owner) {
   if (owner == owner_) return;
@@ -32,6 +48,7 @@ void ColliderSim::sync() {
     world_.setLayer(*alone_, collider_.gameObject().layer());
     follow();
   }
+  if (owner_) owner_->memberMoved();
 }
 
 btCollisionShape* ColliderSim::compoundPart() const { return trigger_ ? nullptr : shape_.get(); }

@@ -46,12 +46,14 @@ void Physics::add(Rigidbody& body) {
 void Physics::remove(Rigidbody& body) {
   BodySim* sim = body.sim_;
   body.sim_ = nullptr;
+  if (sim) sim->leave();  // null when its joining failed
   reattach();
   std::erase_if(bodies_, [sim](const auto& b) { return b.get() == sim; });
 }
 
 void Physics::add(Collider& collider) {
-  auto sim = std::make_unique<ColliderSim>(collider, *sim_, ownerOf(collider.gameObject()));
+  auto sim = std::make_unique<ColliderSim>(collider, *sim_, ownerOf(collider.gameObject()), movedColliders_,
+                                           nextColliderOrder_++);
   collider.sim_ = sim.get();
   colliders_.push_back(std::move(sim));
 }
@@ -60,6 +62,7 @@ void Physics::remove(Collider& collider) {
   ColliderSim* sim = collider.sim_;
   if (!sim) return;  // its joining failed
   collider.sim_ = nullptr;
+  sim->leave();
   if (sim->owner()) sim->owner()->removeMember(*sim);
   std::erase_if(colliders_, [sim](const auto& c) { return c.get() == sim; });
 }
@@ -152,8 +155,18 @@ void Physics::sendPointer(const char* step, void (Component::*hook)(const Pointe
 
 // ---------------------------------------------------------------- the step
 
+// Colliders sync in the order they joined, as a visit of all of them would.
 void Physics::sync(float dt) {
-  for (auto& c : colliders_) c->sync();
+  if (world_.layerChanges() != layersSeen_) {
+    layersSeen_ = world_.layerChanges();
+    for (auto& c : colliders_) c->sync();
+  } else {
+    std::sort(movedColliders_.begin(), movedColliders_.end(),
+              [](const ColliderSim* a, const ColliderSim* b) { return a->order() < b->order(); });
+    for (ColliderSim* c : movedColliders_) c->sync();
+  }
+  for (ColliderSim* c : movedColliders_) c->synced();
+  movedColliders_.clear();
   for (auto& b : bodies_) b->sync(dt);
 }
 

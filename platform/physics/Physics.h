@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,10 +28,12 @@ struct PointerEvent;
 // step's length. Rigidbodies, colliders and wheels join it while they are enabled on active
 // objects, so unloading a scene empties it; provide it before objects become active.
 //
-// Before each step (and each query) it brings Bullet in line with the objects: fields changed
-// since, kinematic bodies and static colliders where their transforms are, dynamic bodies whose
-// transforms were set by code moved there. Then the wheels act, Bullet steps, and the dynamic
-// bodies' poses go to their transforms.
+// Before each step (and each query) it brings Bullet in line with the objects: bodies' fields
+// changed since, kinematic bodies and static colliders where their transforms are, dynamic bodies
+// whose transforms were set by code moved there. It visits only the colliders that joined or whose
+// transforms moved since (and every one after a layer changed): a collider's fields take effect
+// at the first step or query after it joins and whenever it moves. Then the wheels act, Bullet
+// steps, and the dynamic bodies' poses go to their transforms.
 //
 // Contacts are found by Bullet's collision pass at the start of a step, so a contact that begins
 // while a step moves the bodies is reported after the next step. After each step it delivers what
@@ -96,7 +99,10 @@ private:
 
   World& world_;
   std::unique_ptr<SimWorld> sim_;
+  std::vector<ColliderSim*> movedColliders_;  // to sync, each once, in any order
   std::vector<std::unique_ptr<ColliderSim>> colliders_;
+  std::uint64_t nextColliderOrder_ = 0;
+  std::uint64_t layersSeen_ = 0;  // the world's layer changes as of the last sync
   std::vector<std::unique_ptr<BodySim>> bodies_;  // parents before children
   std::vector<WheelCollider*> wheels_;
   std::vector<ContactChange> changes_;
