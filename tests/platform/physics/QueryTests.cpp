@@ -66,6 +66,47 @@ TEST_F(Queries, ARayReportsTheColliderItHitOnABodyAndNothingBeyondItsReach) {
   EXPECT_FALSE(physics.raycast({3, 10, 0}, {0, 0, 0}, 20));
 }
 
+// Colliders that settled long ago follow every later move: their own, an ancestor's, a new
+// parent's, a part moved on its body, and a change of layer.
+TEST_F(Queries, SettledCollidersFollowLaterMovesOfTheirObjectsParentsAndLayers) {
+  GameObject& base = world.createObject("Base");
+  GameObject& post = staticBox("Post", {0, 0, 0});
+  post.setParent(&base);
+  Rigidbody& cart = dynamicBox("Cart", {20, 0, 0});
+  cart.isKinematic = true;
+  GameObject& mast = world.createObject("Mast", &cart.gameObject());
+  mast.addComponent<BoxCollider>();
+  seconds(1);
+  auto hitBelow = [&](float x, float z) -> std::string {
+    std::optional<RaycastHit> hit = physics.raycast({x, 10, z}, -kUp, 20);
+    return hit ? hit->collider->gameObject().name() : "nothing";
+  };
+
+  base.transform().setPosition({5, 0, 0});
+  world.frame();
+  EXPECT_EQ(hitBelow(5, 0), "Post");
+  EXPECT_EQ(hitBelow(0, 0), "nothing");
+
+  post.transform().setLocalPosition({0, 0, 3});
+  world.frame();
+  EXPECT_EQ(hitBelow(5, 3), "Post");
+
+  GameObject& shelf = world.createObject("Shelf");
+  shelf.transform().setPosition({-5, 0, 0});
+  post.setParent(&shelf, false);
+  world.frame();
+  EXPECT_EQ(hitBelow(-5, 3), "Post");
+  EXPECT_EQ(hitBelow(5, 3), "nothing");
+
+  mast.transform().setLocalPosition({0, 0, 6});
+  world.frame();
+  EXPECT_EQ(hitBelow(20, 6), "Mast");
+
+  post.setLayer(layerByName("Ignore Raycast"));
+  world.frame();
+  EXPECT_EQ(hitBelow(-5, 3), "nothing");
+}
+
 // Boxes are met exactly, however thin and long: a track 0.2 m thick and 280 m long, a ground
 // 1 km wide, and a tilted box on a body; a ray that starts inside a box does not meet it.
 TEST_F(Queries, RaysMeetBoxesExactlyWhateverTheirProportions) {
