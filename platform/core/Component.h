@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string_view>
 
 #include "platform/core/ComponentKind.h"
@@ -32,6 +34,16 @@ enum FrameHook : std::uint8_t {
 class Component : public Object {
 public:
   Component() = default;
+
+  // Components come from slabs of blocks of their size, handed out in the order they are made:
+  // components made one after another lie side by side, so the frame loop's passes over many of
+  // them read memory in sequence rather than a cache miss a component.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) {
+    ::operator delete(block, size, align);
+  }
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;

@@ -58,12 +58,7 @@ public:
     sortIfMoved();
     visiting_ = true;
     try {
-      while (next_ < items_.size()) {
-        // Members lie scattered in memory: fetching one some turns ahead overlaps its cache miss
-        // with the visits before it.
-        __builtin_prefetch(items_[std::min(next_ + kFetchAhead, items_.size() - 1)]);
-        visit(*items_[next_++]);
-      }
+      while (next_ < items_.size()) visit(*items_[next_++]);
     } catch (...) {
       endPass();
       throw;
@@ -72,8 +67,6 @@ public:
   }
 
 private:
-  static constexpr std::size_t kFetchAhead = 16;
-
   void endPass() {
     visiting_ = false;
     next_ = 0;
