@@ -144,6 +144,7 @@ void EventMapper::key(const SDL_KeyboardEvent& e, std::vector<InputAction>& out,
 
 void EventMapper::mouseButton(const SDL_MouseButtonEvent& e, const UiPlacement& box, std::vector<InputAction>& out) {
   if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID || fingerHeld_) return;
+  if (e.type == SDL_MOUSEBUTTONUP && !pointerHeld_) return;  // its press went elsewhere (an ad screen)
   pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
   pointer(pointerHeld_ ? "down" : "up", box.toUi(static_cast<float>(e.x), static_cast<float>(e.y)), out);
 }

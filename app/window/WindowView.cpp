@@ -16,13 +16,14 @@ namespace app {
 
 namespace {
 
-// What the player does with keys, buttons, the mouse or fingers (not the window's own events).
-bool playerInput(const SDL_Event& e) {
+// What an open ad screen takes: the player's presses and moves. Releases still reach the game, so
+// nothing it held stays held behind the screen.
+bool pressOrMove(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_KEYDOWN: case SDL_KEYUP:
-    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION:
-    case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
-    case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP: case SDL_CONTROLLERAXISMOTION:
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN: case SDL_FINGERMOTION:
+    case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERAXISMOTION:
       return true;
     default:
       return false;
@@ -47,7 +48,7 @@ bool WindowView::poll(const platform::World& world, std::vector<InputAction>& ou
   const UiPlacement box = placement(world);
   for (SDL_Event e; SDL_PollEvent(&e);) {
     if (e.type == SDL_CONTROLLERDEVICEADDED && !controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
-    if (screens && screens->takesInput() && playerInput(e))
+    if (screens && screens->takesInput() && pressOrMove(e))
       screens->handle(e, box, out);
     else
       events_.map(e, box, out, requests);

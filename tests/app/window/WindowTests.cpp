@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/QualityTable.h"
+#include "platform/input/Input.h"
 #include "platform/services/HeadlessAdNetworks.h"
 #include "platform/services/WindowRatePopup.h"
 #include "platform/ui/RectTransform.h"
@@ -42,6 +43,15 @@ SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
   e.tfinger.fingerId = id;
   e.tfinger.x = x;
   e.tfinger.y = y;
+  return e;
+}
+
+SDL_Event mouseEvent(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
   return e;
 }
 
@@ -92,20 +102,8 @@ protected:
     return object && object->activeInHierarchy();
   }
   static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-  static void mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    push(e);
-  }
-  static void key(Uint32 type, SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = code;
-    push(e);
-  }
+  static void mouse(Uint32 type, int x, int y) { push(mouseEvent(type, x, y)); }
+  static void key(Uint32 type, SDL_Keycode code) { push(keyEvent(type, code)); }
   // The headless runner's trace of `script` on a fresh profile at 64 fps for `seconds`.
   std::string runnerTrace(const std::string& script, double seconds, int scene = 0) {
     TempDir other;
@@ -244,6 +242,34 @@ TEST_F(WindowGameTest, ARewardedVideosStandInEndsItAsThePlayerLetsIt) {
   EXPECT_FALSE(traced("ad rewarded watched"));
 }
 
+// The cursor is shown or hidden as the game sets it. F11 toggles the window mode and leaves the
+// game's resolution alone; the game's own resolution calls leave the window mode alone.
+TEST_F(WindowGameTest, TheCursorFollowsTheGameAndOnlyThePlayerSetsTheWindowMode) {
+  auto game = open(640, 360, 0);  // the splash: the menu frees the cursor every frame
+  frames(*game, 2);
+  auto& world = game->game().world();
+  auto& input = world.get<platform::Input>();
+  for (bool visible : {false, true}) {
+    input.setCursor(false, visible);
+    frames(*game, 1);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+  auto fullscreen = [&] { return (SDL_GetWindowFlags(game->view().window().handle()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  auto& device = world.get<platform::Device>();
+  key(SDL_KEYDOWN, SDLK_F11);
+  key(SDL_KEYUP, SDLK_F11);
+  frames(*game, 1);
+  EXPECT_TRUE(fullscreen());
+  EXPECT_EQ(device.screenWidth(), 640);
+  device.setResolution(320, 180, false);
+  device.setFullScreen(false);
+  frames(*game, 1);
+  EXPECT_TRUE(fullscreen());
+  key(SDL_KEYDOWN, SDLK_F11);
+  frames(*game, 1);
+  EXPECT_FALSE(fullscreen());
+}
+
 // The scene is drawn at the quality level the game picks, and follows it when it changes.
 TEST_F(WindowGameTest, TheRendererTakesTheDevicesQualityLevel) {
   auto game = open(640, 360, 1);
@@ -356,6 +382,10 @@ INSTANTIATE_TEST_SUITE_P(
                      stickEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 100), stickEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 5000)},
                     {R"("action":"press","pad":"DPadUp"})", R"("action":"release","pad":"A"})",
                      R"("action":"press","pad":"LeftTrigger"})", R"("action":"release","pad":"LeftTrigger"})"}},
+        MappingCase{"AMouseReleaseWithoutItsPressIsNothing",
+                    {mouseEvent(SDL_MOUSEBUTTONUP, 800, 450), mouseEvent(SDL_MOUSEBUTTONDOWN, 800, 450),
+                     mouseEvent(SDL_MOUSEBUTTONUP, 800, 450)},
+                    {R"("pointer":"down","x":640.0,"y":360.0})", R"("pointer":"up","x":640.0,"y":360.0})"}},
         MappingCase{"TheFirstFingerIsThePointerInUiPixels",
                     {fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f), fingerEvent(SDL_FINGERDOWN, 8, 0.1f, 0.1f),
                      fingerEvent(SDL_FINGERMOTION, 8, 0.2f, 0.2f), fingerEvent(SDL_FINGERUP, 7, 0.75f, 1.0f)},
