@@ -21,8 +21,12 @@ InputAction AdScreens::playerDecides() { return adsAction({{"waitForOutcome", tr
 void AdScreens::follow() {
   if (ratePopup_.takeRequest()) rate_.open();
   if (video_.isOpen()) return;
-  for (const platform::HeadlessAdNetwork* network : {&networks_.primaryNetwork(), &networks_.secondaryNetwork()})
-    if (auto ad = network->awaitingOutcome()) return video_.open(*ad);
+  for (const platform::HeadlessAdNetwork* network : {&networks_.primaryNetwork(), &networks_.secondaryNetwork()}) {
+    if (auto ad = network->awaitingOutcome()) {
+      video_.open(*ad);
+      return;
+    }
+  }
 }
 
 // The video lies over the dialog, so it answers first.
