@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/QualityTable.h"
 #include "platform/input/Input.h"
+#include "platform/kit/KeyBindings.h"
 #include "platform/services/HeadlessAdNetworks.h"
 #include "platform/services/WindowRatePopup.h"
 #include "platform/ui/RectTransform.h"
@@ -338,6 +340,31 @@ TEST_F(WindowGameTest, ARecordedSessionReplaysHeadlessToTheSameTrace) {
   EXPECT_TRUE(traced("input ads {\"outcome\":\"closed\"}")) << trace.str();
   EXPECT_TRUE(traced("ad rewarded closed"));
   EXPECT_EQ(replay.str(), trace.str());
+}
+
+// Every key and button the window maps is one the binding table can name, and it maps as many as
+// the table names: Input's keys, the four arrows and Enter; sixteen pad buttons, two of them the
+// triggers (mapped from their axes).
+TEST(EventMapperNames, CoverTheBindingTable) {
+  std::set<std::string_view> keys, buttons;
+  // SDL's keycodes: the characters' own, and those made from scancodes.
+  std::vector<SDL_Keycode> codes;
+  for (int c = 0; c < 128; ++c) codes.push_back(c);
+  for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) codes.push_back(SDL_SCANCODE_TO_KEYCODE(scancode));
+  for (SDL_Keycode code : codes) {
+    std::string_view name = app::EventMapper::keyName(code);
+    if (name.empty()) continue;
+    EXPECT_TRUE(platform::KeyBindings::isKey(name)) << name;
+    keys.insert(name);
+  }
+  EXPECT_EQ(keys.size(), platform::Input::kKeyCount + 5);
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+    std::string_view name = app::EventMapper::padButtonName(static_cast<SDL_GameControllerButton>(button));
+    if (name.empty()) continue;
+    EXPECT_TRUE(platform::KeyBindings::isPadButton(name)) << name;
+    buttons.insert(name);
+  }
+  EXPECT_EQ(buttons.size() + 2, 16u);
 }
 
 struct MappingCase {
