@@ -140,7 +140,8 @@ void provideEngine(World& world, Backends& backends) {
   world.provide(std::make_unique<platform::BindingInput>(world, readBindings(world)));
   const auto& device = world.get<platform::Device>();
   ui.setScreenSize(device.screenWidth(), device.screenHeight());
-  world.provide(std::make_unique<platform::Audio>(world, backends.audioOutput(world)));
+  auto& audio = world.provide(std::make_unique<platform::Audio>(world, backends.audioOutput(world)));
+  world.assets().onLoad<platform::AudioClip>([&audio](const platform::AudioClip& clip) { audio.output().prepare(clip); });
   auto& physics = world.provide(std::make_unique<platform::Physics>(world));
   world.provide(std::make_unique<platform::Animation>(world));
   // A press that no UI rectangle takes reaches the 3D scene under the pointer.

@@ -19,7 +19,7 @@ void HeadlessBackends::provideServices(World& world, const GameOptions& o) {
   world.alias<platform::AnalyticsService>(analytics);
   adNetworks_ = &world.provide(std::make_unique<platform::HeadlessAdNetworks>(world));
   world.alias<platform::AdNetworks>(*adNetworks_);
-  auto& ratePopup = world.provide(std::make_unique<platform::HeadlessRatePopup>(world.trace()));
+  auto& ratePopup = world.provide(makeRatePopup(world));
   world.alias<platform::RatePopup>(ratePopup);
   auto& moreApps = world.provide(std::make_unique<platform::HeadlessMoreAppsPage>(
       [&world] { return std::vector<std::string>{world.get<platform::Settings>().get("moreAppsLink")}; }, world.trace()));
@@ -28,6 +28,10 @@ void HeadlessBackends::provideServices(World& world, const GameOptions& o) {
 
 std::unique_ptr<platform::HeadlessDevice> HeadlessBackends::makeDevice(World& world, const GameOptions& o) {
   return std::make_unique<platform::HeadlessDevice>(world, o.profile);
+}
+
+std::unique_ptr<platform::HeadlessRatePopup> HeadlessBackends::makeRatePopup(World& world) {
+  return std::make_unique<platform::HeadlessRatePopup>(world.trace());
 }
 
 std::unique_ptr<platform::AudioOutput> HeadlessBackends::audioOutput(World& world) {

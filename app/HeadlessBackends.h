@@ -7,6 +7,7 @@
 namespace platform {
 class HeadlessDevice;
 class HeadlessAdNetworks;
+class HeadlessRatePopup;
 }  // namespace platform
 
 namespace app {
@@ -22,6 +23,8 @@ public:
   std::unique_ptr<platform::AudioOutput> audioOutput(platform::World& world) override;
   // The device; a front end with a real one gives a headless device that also carries out effects.
   virtual std::unique_ptr<platform::HeadlessDevice> makeDevice(platform::World& world, const GameOptions& options);
+  // The rate prompt; a front end that can show a dialog gives one that also asks for it.
+  virtual std::unique_ptr<platform::HeadlessRatePopup> makeRatePopup(platform::World& world);
 
   // Set by provideServices.
   platform::HeadlessDevice& device() const { return *device_; }

@@ -14,16 +14,44 @@ using Kind = InputAction::Kind;
 constexpr float kStickDeadZone = 0.2f;
 constexpr float kStickRange = 32767.0f;
 
-// The game's keys other than the back key and the directions, by their SDL keycode.
+constexpr Sint16 kTriggerPress = 16384;  // half of a trigger's travel
+
+// The named keys of the binding table; letters and digits are their own keycodes.
 struct NamedKey {
   SDL_Keycode code;
-  const char* name;
+  std::string_view name;
 };
-constexpr NamedKey kVirtualKeys[] = {
-    {SDLK_SPACE, "Space"}, {SDLK_SLASH, "Slash"}, {SDLK_b, "B"}, {SDLK_c, "C"}, {SDLK_e, "E"},
-    {SDLK_f, "F"},         {SDLK_m, "M"},         {SDLK_n, "N"}, {SDLK_q, "Q"}, {SDLK_r, "R"},
-    {SDLK_v, "V"},         {SDLK_x, "X"},         {SDLK_2, "2"}, {SDLK_RSHIFT, "RightShift"},
+constexpr NamedKey kNamedKeys[] = {
+    {SDLK_ESCAPE, "Escape"}, {SDLK_SPACE, "Space"}, {SDLK_SLASH, "Slash"}, {SDLK_RSHIFT, "RightShift"},
+    {SDLK_UP, "Up"},         {SDLK_DOWN, "Down"},   {SDLK_LEFT, "Left"},   {SDLK_RIGHT, "Right"},
+    {SDLK_RETURN, "Enter"},  {SDLK_KP_ENTER, "Enter"},
 };
+constexpr std::string_view kLetters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+                                         "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+constexpr std::string_view kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+struct NamedButton {
+  SDL_GameControllerButton button;
+  std::string_view name;
+};
+constexpr NamedButton kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, "A"},
+    {SDL_CONTROLLER_BUTTON_B, "B"},
+    {SDL_CONTROLLER_BUTTON_X, "X"},
+    {SDL_CONTROLLER_BUTTON_Y, "Y"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftShoulder"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RightShoulder"},
+    {SDL_CONTROLLER_BUTTON_BACK, "Back"},
+    {SDL_CONTROLLER_BUTTON_START, "Start"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "LeftStick"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "RightStick"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "DPadUp"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "DPadDown"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "DPadLeft"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "DPadRight"},
+};
+// The triggers are axes to SDL and buttons to the binding table.
+constexpr std::string_view kTriggers[] = {"LeftTrigger", "RightTrigger"};
 
 InputAction action(Kind kind, std::string target) {
   InputAction a;
@@ -78,45 +106,45 @@ void EventMapper::map(const SDL_Event& e, const UiPlacement& box, std::vector<In
       break;
     case SDL_CONTROLLERAXISMOTION:
       stick(e.caxis, out);
+      trigger(e.caxis, out);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
-        out.push_back(press(Kind::Key, "Escape", e.type == SDL_CONTROLLERBUTTONDOWN));
+      if (std::string_view name = padButtonName(static_cast<SDL_GameControllerButton>(e.cbutton.button)); !name.empty())
+        out.push_back(press(Kind::Pad, std::string(name), e.type == SDL_CONTROLLERBUTTONDOWN));
       break;
     default:
       break;
   }
 }
 
+std::string_view EventMapper::keyName(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return kLetters[code - SDLK_a];
+  if (code >= SDLK_0 && code <= SDLK_9) return kDigits[code - SDLK_0];
+  for (const NamedKey& k : kNamedKeys)
+    if (k.code == code) return k.name;
+  return {};
+}
+
+std::string_view EventMapper::padButtonName(SDL_GameControllerButton button) {
+  for (const NamedButton& b : kPadButtons)
+    if (b.button == button) return b.name;
+  return {};
+}
+
 void EventMapper::key(const SDL_KeyboardEvent& e, std::vector<InputAction>& out, WindowRequests& requests) {
   if (e.repeat) return;
   const bool down = e.type == SDL_KEYDOWN;
-  switch (e.keysym.sym) {
-    case SDLK_ESCAPE: out.push_back(press(Kind::Key, "Escape", down)); return;
-    case SDLK_F11: requests.toggleFullscreen = requests.toggleFullscreen || down; return;
-    case SDLK_LEFT: case SDLK_a: direction(Left, down, out); return;
-    case SDLK_RIGHT: case SDLK_d: direction(Right, down, out); return;
-    case SDLK_DOWN: case SDLK_s: direction(Down, down, out); return;
-    case SDLK_UP: case SDLK_w: direction(Up, down, out); return;
-    default: break;
+  if (e.keysym.sym == SDLK_F11) {
+    requests.toggleFullscreen = requests.toggleFullscreen || down;
+    return;
   }
-  for (const NamedKey& k : kVirtualKeys)
-    if (k.code == e.keysym.sym) out.push_back(press(Kind::VirtualKey, k.name, down));
-}
-
-// An axis reads the difference of its two directions' keys, and changes only when that does.
-void EventMapper::direction(Direction d, bool held, std::vector<InputAction>& out) {
-  if (directions_[d] == held) return;
-  directions_[d] = held;
-  bool horizontal = d == Left || d == Right;
-  int lo = horizontal ? Left : Down, hi = horizontal ? Right : Up;
-  float value = static_cast<float>(directions_[hi]) - static_cast<float>(directions_[lo]);
-  out.push_back(axis(horizontal ? "Horizontal" : "Vertical", value));
+  if (std::string_view name = keyName(e.keysym.sym); !name.empty()) out.push_back(press(Kind::Key, std::string(name), down));
 }
 
 void EventMapper::mouseButton(const SDL_MouseButtonEvent& e, const UiPlacement& box, std::vector<InputAction>& out) {
   if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID || fingerHeld_) return;
+  if (e.type == SDL_MOUSEBUTTONUP && !pointerHeld_) return;  // its press went elsewhere (an ad screen)
   pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
   pointer(pointerHeld_ ? "down" : "up", box.toUi(static_cast<float>(e.x), static_cast<float>(e.y)), out);
 }
@@ -141,6 +169,16 @@ void EventMapper::pointer(const char* phase, platform::Vec2 at, std::vector<Inpu
   a.x = at.x;
   a.y = at.y;
   out.push_back(a);
+}
+
+// A trigger presses its button past half its travel and lets go below it.
+void EventMapper::trigger(const SDL_ControllerAxisEvent& e, std::vector<InputAction>& out) {
+  if (e.axis != SDL_CONTROLLER_AXIS_TRIGGERLEFT && e.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return;
+  const std::size_t which = e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0 : 1;
+  const bool held = e.value >= kTriggerPress;
+  if (triggersHeld_[which] == held) return;
+  triggersHeld_[which] = held;
+  out.push_back(press(Kind::Pad, std::string(kTriggers[which]), held));
 }
 
 // The left stick past its dead zone; up on the stick is up on "Vertical".

@@ -1,17 +1,12 @@
 #include "app/window/Window.h"
 
-#include "platform/render/GlWindow.h"
-
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <string_view>
 
 namespace app {
 
 namespace {
-
-[[noreturn]] void fail(const std::string& what) { throw WindowError(what + ": " + SDL_GetError()); }
 
 // SDL falls back to drawing offscreen when no display answers; that is a window only when asked for.
 bool offscreenUnasked() {
@@ -22,68 +17,27 @@ bool offscreenUnasked() {
 
 }  // namespace
 
-Window::Window(const WindowOptions& o) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) fail("no display");
+Window::Sdl::Sdl() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) throw WindowError(std::string("no display: ") + SDL_GetError());
   if (offscreenUnasked()) {
     SDL_Quit();
     throw WindowError("no display (neither DISPLAY nor WAYLAND_DISPLAY reaches one)");
   }
   // Fingers are the pointer themselves: no mouse events made up from them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Schoolyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
-  if (!window_) {
-    SDL_Quit();
-    fail("cannot open the game window");
-  }
-  context_ = SDL_GL_CreateContext(window_);
-  if (!context_) {
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
-    fail("no OpenGL 3.3 for the game window");
+}
+
+Window::Sdl::~Sdl() { SDL_Quit(); }
+
+Window::Window(const WindowOptions& o) {
+  try {
+    gl_ = std::make_unique<platform::GlWindow>(platform::GlWindow::Options{"Schoolyard", o.width, o.height, true, o.fullscreen});
+  } catch (const std::runtime_error& e) {
+    throw WindowError(std::string("cannot open the game window: ") + e.what());
   }
 }
 
-Window::~Window() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
-  SDL_Quit();
-}
-
-int Window::width() const {
-  int w = 0;
-  SDL_GetWindowSize(window_, &w, nullptr);
-  return w;
-}
-
-int Window::height() const {
-  int h = 0;
-  SDL_GetWindowSize(window_, nullptr, &h);
-  return h;
-}
-
-int Window::drawableWidth() const {
-  int w = 0;
-  SDL_GL_GetDrawableSize(window_, &w, nullptr);
-  return w;
-}
-
-int Window::drawableHeight() const {
-  int h = 0;
-  SDL_GL_GetDrawableSize(window_, nullptr, &h);
-  return h;
-}
-
-void Window::toggleFullscreen() {
-  bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
+Window::~Window() = default;
 
 void Window::present(bool vsync) {
   int interval = vsync ? 1 : 0;
@@ -91,7 +45,7 @@ void Window::present(bool vsync) {
     SDL_GL_SetSwapInterval(interval);
     swapInterval_ = interval;
   }
-  SDL_GL_SwapWindow(window_);
+  gl_->present();
 }
 
 void Window::setCursor(bool locked, bool visible) {
@@ -99,8 +53,6 @@ void Window::setCursor(bool locked, bool visible) {
   SDL_ShowCursor(visible && !locked ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void Window::screenshot(const std::filesystem::path& file) const {
-  platform::savePng(platform::readBackBuffer(drawableWidth(), drawableHeight()), file);
-}
+void Window::screenshot(const std::filesystem::path& file) const { platform::savePng(gl_->readPixels(), file); }
 
 }  // namespace app

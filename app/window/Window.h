@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/GlWindow.h"
+
 struct SDL_Window;
-typedef void* SDL_GLContext;
 
 namespace app {
 
@@ -19,8 +21,9 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-// A desktop window with an OpenGL 3.3 context on SDL. The window mode is the player's: it starts
-// as asked and F11 toggles it; nothing the game does changes it.
+// The game's desktop window: the render library's GL window, with SDL's video and game controllers
+// started for it. The window mode is the player's: it starts as asked and F11 toggles it; nothing
+// the game does changes it.
 class Window {
 public:
   explicit Window(const WindowOptions& options);
@@ -28,13 +31,13 @@ public:
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  SDL_Window* handle() const { return window_; }
+  SDL_Window* handle() const { return gl_->handle(); }
   // In window coordinates (what pointer events use) and in drawable pixels (what GL draws).
-  int width() const;
-  int height() const;
-  int drawableWidth() const;
-  int drawableHeight() const;
-  void toggleFullscreen();
+  int width() const { return gl_->windowWidth(); }
+  int height() const { return gl_->windowHeight(); }
+  int drawableWidth() const { return gl_->width(); }
+  int drawableHeight() const { return gl_->height(); }
+  void toggleFullscreen() { gl_->setFullscreen(!gl_->fullscreen()); }
   // Waits for the vertical blank when `vsync` (where the display honours it), then shows the frame.
   void present(bool vsync);
   // The cursor as the game asks for it: locked to the window (relative mode) or free, shown or hidden.
@@ -43,8 +46,16 @@ public:
   void screenshot(const std::filesystem::path& file) const;
 
 private:
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
+  // SDL's video and game controllers, from before the GL window until after it.
+  struct Sdl {
+    Sdl();
+    ~Sdl();
+    Sdl(const Sdl&) = delete;
+    Sdl& operator=(const Sdl&) = delete;
+  };
+
+  Sdl sdl_;
+  std::unique_ptr<platform::GlWindow> gl_;
   int swapInterval_ = -1;
 };
 

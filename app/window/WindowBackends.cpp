@@ -3,6 +3,7 @@
 #include "platform/audio/SdlAudioOutput.h"
 #include "platform/core/World.h"
 #include "platform/device/SdlDevice.h"
+#include "platform/services/WindowRatePopup.h"
 
 namespace app {
 
@@ -10,6 +11,12 @@ std::unique_ptr<platform::HeadlessDevice> WindowBackends::makeDevice(platform::W
   auto device = std::make_unique<platform::SdlDevice>(world, o.profile, width_, height_);
   sdlDevice_ = device.get();
   return device;
+}
+
+std::unique_ptr<platform::HeadlessRatePopup> WindowBackends::makeRatePopup(platform::World& world) {
+  auto popup = std::make_unique<platform::WindowRatePopup>(world.trace());
+  ratePopup_ = popup.get();
+  return popup;
 }
 
 std::unique_ptr<platform::AudioOutput> WindowBackends::audioOutput(platform::World& world) {

@@ -34,28 +34,34 @@ std::unique_ptr<WindowBackends> backendsFor(const Window& window, WindowBackends
 }  // namespace
 
 WindowGame::WindowGame(const PlayOptions& o, std::ostream& traceOut)
-    : view_(o.window), game_(runOptions(o), traceOut, backendsFor(view_.window(), backends_)) {
+    : view_(o.window),
+      game_(runOptions(o), traceOut, backendsFor(view_.window(), backends_)),
+      screens_(backends_->adNetworks(), backends_->ratePopup()) {
   if (o.record) {
     recorder_.emplace(*o.record, o.seed, game_.world().get<platform::PrefsStore>());
     game_.setActionListener([this](const InputAction& a) { recorder_->action(a, game_.world().time().realtime()); });
   }
-  // The device's facts open the session, so that a replay runs on the same device.
+  // The device's facts open the session, so that a replay runs on the same device, and then the
+  // networks learn that the player decides how each ad ends.
   InputAction facts;
   facts.kind = InputAction::Kind::Device;
   facts.arg = backends_->sdlDevice().facts();
   game_.inject(facts);
+  game_.inject(AdScreens::playerDecides());
 }
 
 bool WindowGame::frame(double realStep) {
   auto& world = game_.world();
   std::vector<InputAction> actions;
-  const bool open = view_.poll(world, actions);
+  screens_.follow();
+  const bool open = view_.poll(world, actions, &screens_);
+  screens_.advance(realStep, actions);
   for (InputAction& a : actions) game_.inject(std::move(a));
   platform::SdlDevice& device = backends_->sdlDevice();
   device.setController(view_.controller());
   if (recorder_) recorder_->frame(world.time().currentFrame() + 1, realStep);
   game_.frame(realStep);
-  view_.render(world);
+  view_.render(world, &screens_);
   view_.present(device.vsync());
   return open && !game_.quitRequested();
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/Runner.h"
+#include "app/window/AdScreens.h"
 #include "app/window/Recorder.h"
 #include "app/window/WindowView.h"
 
@@ -24,7 +25,8 @@ struct PlayOptions {
 
 // The game in a desktop window: the window's events are its input, each frame is drawn and shown,
 // and frames follow the real clock, paced by the device's vsync and target frame rate. The window
-// size when the game starts is the device's screen. A WindowError when no window can be opened.
+// size when the game starts is the device's screen. Rewarded ads and the rate prompt are screens
+// the player answers. A WindowError when no window can be opened.
 class WindowGame {
 public:
   WindowGame(const PlayOptions& options, std::ostream& traceOut);
@@ -43,6 +45,7 @@ private:
   WindowBackends* backends_;
   HeadlessGame game_;
   std::optional<Recorder> recorder_;
+  AdScreens screens_;
 };
 
 }  // namespace app

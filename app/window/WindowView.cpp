@@ -2,11 +2,35 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "app/window/AdScreens.h"
+#include "app/window/HouseBanners.h"
 #include "platform/core/World.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/services/HeadlessAdNetworks.h"
 #include "platform/ui/Ui.h"
 
 namespace app {
+
+namespace {
+
+// What an open ad screen takes: the player's presses and moves. Releases still reach the game, so
+// nothing it held stays held behind the screen.
+bool pressOrMove(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN: case SDL_FINGERMOTION:
+    case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERAXISMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 WindowView::WindowView(const WindowOptions& options) : window_(options) {}
 
@@ -19,25 +43,36 @@ UiPlacement WindowView::placement(const platform::World& world) const {
   return UiPlacement::fit(ui.width, ui.height, window_.width(), window_.height());
 }
 
-bool WindowView::poll(const platform::World& world, std::vector<InputAction>& out) {
+bool WindowView::poll(const platform::World& world, std::vector<InputAction>& out, AdScreens* screens) {
   WindowRequests requests;
   const UiPlacement box = placement(world);
   for (SDL_Event e; SDL_PollEvent(&e);) {
     if (e.type == SDL_CONTROLLERDEVICEADDED && !controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
-    events_.map(e, box, out, requests);
+    if (screens && screens->takesInput() && pressOrMove(e))
+      screens->handle(e, box, out);
+    else
+      events_.map(e, box, out, requests);
   }
   if (requests.toggleFullscreen) window_.toggleFullscreen();
   return !requests.quit;
 }
 
-void WindowView::render(platform::World& world) {
+void WindowView::render(platform::World& world, AdScreens* screens) {
   if (captured_ != &world) {
     capture_ = std::make_unique<platform::SceneCapture>(world);
     captured_ = &world;
   }
+  if (const auto* device = world.find<platform::Device>()) {
+    // A level the facts set outside the table draws at the nearest one.
+    const int last = static_cast<int>(platform::kQualityTable.size()) - 1;
+    scene_.setQuality(platform::qualityLevelOf(std::clamp(device->qualityLevel(), 0, last)));
+  }
   const int w = window_.drawableWidth(), h = window_.drawableHeight();
   scene_.draw(capture_->scene(w, h));
-  ui_.draw(capture_->ui(), w, h);
+  platform::UiFrame ui = capture_->ui();
+  if (const auto* networks = world.find<platform::HeadlessAdNetworks>()) addHouseBanners(*networks, ui);
+  if (screens) screens->draw(ui);
+  ui_.draw(ui, w, h);
   const auto& input = world.get<platform::Input>();
   window_.setCursor(input.cursorLocked(), input.cursorVisible());
 }

@@ -3,6 +3,7 @@
 namespace platform {
 
 class AudioSource;
+struct AudioClip;
 
 // Where sound goes: the Audio service tells its output what every source does, and the output
 // makes it heard (a device, a file) or nothing at all. The engine traces sound state itself, so
@@ -20,6 +21,8 @@ public:
   virtual void setMasterVolume(float volume) = 0;
   // Called once a frame after the updates, with the real seconds the frame advanced.
   virtual void endFrame(double /*realSeconds*/) {}
+  // A clip was loaded and may soon play: an output that renders clips may start on it.
+  virtual void prepare(const AudioClip& /*clip*/) {}
 };
 
 // The output of a run with no sound: the state stays exact in the engine, nothing is heard.

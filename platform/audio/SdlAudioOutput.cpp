@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/audio/AudioSource.h"
 
 namespace platform {
@@ -56,16 +59,44 @@ void SdlAudioOutput::pull(void* self, Uint8* stream, int bytes) {
   output.mixer_.render(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
-// The clip is rendered before the lock is taken, so the device never waits on a synthesis.
 void SdlAudioOutput::play(const AudioSource& source) {
-  if (source.clip()) mixer_.clips().get(*source.clip());
+  dropPending(source);
+  if (source.clip()) {
+    PendingPlay play{&source, mixer_.clips().sound(*source.clip())};
+    if (!ready(play)) {
+      std::lock_guard lock(mutex_);
+      mixer_.stop(source);
+      pending_.push_back(std::move(play));
+      return;
+    }
+  }
   std::lock_guard lock(mutex_);
   mixer_.play(source);
 }
 
 void SdlAudioOutput::stop(const AudioSource& source) {
+  dropPending(source);
   std::lock_guard lock(mutex_);
   mixer_.stop(source);
+}
+
+void SdlAudioOutput::prepare(const AudioClip& clip) { mixer_.clips().sound(clip); }
+
+// Plays those whose clips are rendered now, as the source stands.
+void SdlAudioOutput::endFrame(double /*realSeconds*/) {
+  if (pending_.empty()) return;
+  std::lock_guard lock(mutex_);
+  auto rendered = std::stable_partition(pending_.begin(), pending_.end(), [this](const PendingPlay& p) { return !ready(p); });
+  for (auto it = rendered; it != pending_.end(); ++it) mixer_.play(*it->source);
+  pending_.erase(rendered, pending_.end());
+}
+
+bool SdlAudioOutput::ready(const PendingPlay& play) const {
+  return play.sound.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void SdlAudioOutput::dropPending(const AudioSource& source) {
+  std::erase_if(pending_, [&](const PendingPlay& p) { return p.source == &source; });
 }
 
 void SdlAudioOutput::setVolume(const AudioSource& source) {

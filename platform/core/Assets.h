@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -56,12 +57,20 @@ public:
       throw AssetError("no asset file '" + path + "'");
     std::shared_ptr<const T> asset = AssetLoader<T>::load(file, path);
     cache_[key] = asset;
+    if (auto it = listeners_.find(typeid(T)); it != listeners_.end()) it->second(asset.get());
     return asset;
+  }
+
+  // Told of every asset of type T as it first loads (a sound output that renders clips ahead).
+  template <class T>
+  void onLoad(std::function<void(const T&)> listener) {
+    listeners_[typeid(T)] = [listener = std::move(listener)](const void* asset) { listener(*static_cast<const T*>(asset)); };
   }
 
 private:
   std::filesystem::path root_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+  std::map<std::type_index, std::function<void(const void*)>> listeners_;
 };
 
 }  // namespace platform

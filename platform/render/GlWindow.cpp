@@ -37,7 +37,8 @@ GlWindow::GlWindow(const Options& o) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (o.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                 (o.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN) | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -69,6 +70,22 @@ int GlWindow::height() const {
   SDL_GL_GetDrawableSize(window_, &w, &h);
   return h;
 }
+
+int GlWindow::windowWidth() const {
+  int w = 0;
+  SDL_GetWindowSize(window_, &w, nullptr);
+  return w;
+}
+
+int GlWindow::windowHeight() const {
+  int h = 0;
+  SDL_GetWindowSize(window_, nullptr, &h);
+  return h;
+}
+
+bool GlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void GlWindow::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
 Pixels GlWindow::readPixels() const { return readBackBuffer(width(), height()); }
 

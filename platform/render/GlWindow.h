@@ -25,8 +25,9 @@ void savePng(const Pixels& pixels, const std::filesystem::path& file);
 // The current context's back buffer of `width` x `height` pixels, before it is shown.
 Pixels readBackBuffer(int width, int height);
 
-// A window with an OpenGL 3.3 core context made current, shown or hidden. Under the offscreen
-// video driver it needs no display. Errors are std::runtime_error with the window system's words.
+// A resizable window with an OpenGL 3.3 core context made current, shown or hidden, windowed or
+// full screen at the desktop's size. Under the offscreen video driver it needs no display. Errors
+// are std::runtime_error with the window system's words.
 class GlWindow {
 public:
   struct Options {
@@ -34,6 +35,7 @@ public:
     int width = 1280;
     int height = 720;
     bool visible = true;
+    bool fullscreen = false;
   };
 
   explicit GlWindow(const Options& options);
@@ -45,6 +47,11 @@ public:
   // The drawable size in pixels.
   int width() const;
   int height() const;
+  // The size in window coordinates (what pointer events use).
+  int windowWidth() const;
+  int windowHeight() const;
+  bool fullscreen() const;
+  void setFullscreen(bool on);
 
   // The frame drawn so far, before present() shows it.
   Pixels readPixels() const;

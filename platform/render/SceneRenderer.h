@@ -24,6 +24,7 @@ public:
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   void setQuality(const QualityLevel& level) { quality_ = level; }
+  const QualityLevel& quality() const { return quality_; }
   void draw(const SceneFrame& frame);
 
   // Metres around the view's focus that the shadow map covers; farther away nothing is shadowed.

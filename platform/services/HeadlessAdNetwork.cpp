@@ -10,6 +10,27 @@ namespace platform {
 HeadlessAdNetwork::HeadlessAdNetwork(World& world, Role role)
     : world_(world), role_(role), name_(role == Role::Primary ? "primary" : "secondary") {}
 
+void HeadlessAdNetwork::setOutcome(AdOutcome outcome) {
+  outcome_ = outcome;
+  decided_ = waiting_.has_value();
+}
+
+std::optional<RewardedAd> HeadlessAdNetwork::awaitingOutcome() const {
+  return decided_ ? std::nullopt : waiting_;
+}
+
+bool HeadlessAdNetwork::keepWaiting(RewardedAd kind, bool fills, std::function<void()> end) {
+  if (!waitForOutcome_ || !fills) return false;
+  if (!waiting_) waiting_ = kind;
+  if (!decided_) {
+    due_.push_back(std::move(end));
+    return true;
+  }
+  waiting_.reset();
+  decided_ = false;
+  return false;
+}
+
 void HeadlessAdNetwork::deliver() {
   std::vector<std::function<void()>> now;
   now.swap(due_);  // what these steps start falls due in a later frame
@@ -39,6 +60,7 @@ void HeadlessAdNetwork::showRewardedVideo(GameObject* receiver) {
 }
 
 void HeadlessAdNetwork::endRewardedVideo(const Ref<GameObject>& receiver) {
+  if (keepWaiting(RewardedAd::Video, videoLoaded_, [this, receiver] { endRewardedVideo(receiver); })) return;
   const bool primary = role_ == Role::Primary;
   if (!videoLoaded_ || outcome_ == AdOutcome::Failed) {
     world_.trace().emit("ad", "rewarded failed");
@@ -61,6 +83,7 @@ void HeadlessAdNetwork::showRewardedInterstitial() {
 
 // The rewarded interstitial is the one requested when the network came up.
 void HeadlessAdNetwork::endRewardedInterstitial() {
+  if (keepWaiting(RewardedAd::Interstitial, initialised_, [this] { endRewardedInterstitial(); })) return;
   if (!initialised_ || outcome_ == AdOutcome::Failed) {
     world_.trace().emit("ad", "rewarded interstitial failed");
     send(interstitialReceiver_, "RewardedVideoFailed");
@@ -73,16 +96,22 @@ void HeadlessAdNetwork::endRewardedInterstitial() {
 }
 
 void HeadlessAdNetwork::createBanner(const std::string& unitId, BannerSize size, AdPosition position) {
-  banners_.insert(unitId);
+  banners_[unitId] = {size, position, false};
   world_.trace().emit("ad", fmt::format("banner create {} {} {}", unitId, EnumNames<BannerSize>::names[static_cast<int>(size)],
                                         EnumNames<AdPosition>::names[static_cast<int>(position)]));
 }
 
 void HeadlessAdNetwork::loadBanner(const std::string& unitId) { bannerEffect("load", unitId); }
 
-void HeadlessAdNetwork::showBanner(const std::string& unitId) { bannerEffect("show", unitId); }
+void HeadlessAdNetwork::showBanner(const std::string& unitId) {
+  bannerEffect("show", unitId);
+  if (auto it = banners_.find(unitId); it != banners_.end()) it->second.shown = true;
+}
 
-void HeadlessAdNetwork::hideBanner(const std::string& unitId) { bannerEffect("hide", unitId); }
+void HeadlessAdNetwork::hideBanner(const std::string& unitId) {
+  bannerEffect("hide", unitId);
+  if (auto it = banners_.find(unitId); it != banners_.end()) it->second.shown = false;
+}
 
 void HeadlessAdNetwork::destroyBanner(const std::string& unitId) {
   bannerEffect("destroy", unitId);

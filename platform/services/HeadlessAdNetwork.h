@@ -1,7 +1,8 @@
 #pragma once
 #include <array>
 #include <functional>
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,22 @@ struct EnumNames<AdOutcome> {
   static constexpr std::array names{"watched", "failed", "closed"};
 };
 
+// The rewarded ads a network can show.
+enum class RewardedAd { Video, Interstitial };
+
+// A banner view and whether it is shown.
+struct BannerView {
+  BannerSize size = BannerSize::Banner;
+  AdPosition position = AdPosition::Bottom;
+  bool shown = false;
+};
+
 // One ad network of a headless run, simulated: whether it has a rewarded video and how a shown ad
 // ends are facts set by the run. Starting up and every shown ad finish in the next frame
 // (`deliver`); every effect is traced as "ad ...". The primary network reports a closed rewarded
 // video as failed, also after its reward, and loads the next video after a reward.
+// When the run lets a player decide (`setWaitForOutcome`), a shown ad that fills waits instead
+// until the next outcome the run sets, and ends in the frame after it.
 class HeadlessAdNetwork : public AdNetwork {
 public:
   enum class Role { Primary, Secondary };
@@ -31,7 +44,11 @@ public:
   HeadlessAdNetwork(World& world, Role role);
 
   void setVideoLoaded(bool loaded) { videoLoaded_ = loaded; }
-  void setOutcome(AdOutcome outcome) { outcome_ = outcome; }
+  // Also decides the ad that waits for its outcome, if one does.
+  void setOutcome(AdOutcome outcome);
+  void setWaitForOutcome(bool wait) { waitForOutcome_ = wait; }
+  // The shown ad that waits for a player's outcome, if one does and none was set yet.
+  std::optional<RewardedAd> awaitingOutcome() const;
   // Runs what fell due since the last frame.
   void deliver();
 
@@ -48,11 +65,15 @@ public:
   void showBanner(const std::string& unitId) override;
   void hideBanner(const std::string& unitId) override;
   void destroyBanner(const std::string& unitId) override;
+  // Every view by unit id.
+  const std::map<std::string, BannerView>& banners() const { return banners_; }
 
 private:
   void becomeInitialised();
   void endRewardedVideo(const Ref<GameObject>& receiver);
   void endRewardedInterstitial();
+  // Whether the shown ad of `kind` that would fill keeps waiting for its outcome; queues `end` again if so.
+  bool keepWaiting(RewardedAd kind, bool fills, std::function<void()> end);
   void loadRewardedVideo();
   void bannerEffect(const char* what, const std::string& unitId);
   // "ad <what> <network>", then `unit` when given.
@@ -65,9 +86,12 @@ private:
   bool initialised_ = false;
   bool videoLoaded_ = true;
   AdOutcome outcome_ = AdOutcome::Watched;
+  bool waitForOutcome_ = false;
+  std::optional<RewardedAd> waiting_;  // the shown ad waiting for its outcome
+  bool decided_ = false;               // an outcome was set while it waited
   std::string rewardedUnit_, interstitialUnit_;
   Ref<GameObject> interstitialReceiver_;
-  std::set<std::string> banners_;  // unit ids with a view
+  std::map<std::string, BannerView> banners_;  // by unit id
   std::vector<std::function<void()>> due_;
 };
 

@@ -28,7 +28,7 @@ HeadlessAdNetworks::HeadlessAdNetworks(World& world)
 void HeadlessAdNetworks::checkFacts(const Json& facts) {
   if (!facts.is_object()) throw std::invalid_argument("ad facts must be a JSON object");
   for (const auto& [key, value] : facts.items()) {
-    if (key == "primaryVideoLoaded" || key == "secondaryVideoLoaded") {
+    if (key == "primaryVideoLoaded" || key == "secondaryVideoLoaded" || key == "waitForOutcome") {
       if (!value.is_boolean())
         throw std::invalid_argument(fmt::format("ad fact \"{}\" must be true or false, not {}", key,
                                                 jsonExcerpt(value)));
@@ -47,6 +47,10 @@ void HeadlessAdNetworks::applyFacts(const Json& facts) {
   checkFacts(facts);
   if (facts.contains("primaryVideoLoaded")) primary_.setVideoLoaded(facts["primaryVideoLoaded"].get<bool>());
   if (facts.contains("secondaryVideoLoaded")) secondary_.setVideoLoaded(facts["secondaryVideoLoaded"].get<bool>());
+  if (facts.contains("waitForOutcome")) {
+    primary_.setWaitForOutcome(facts["waitForOutcome"].get<bool>());
+    secondary_.setWaitForOutcome(facts["waitForOutcome"].get<bool>());
+  }
   if (facts.contains("outcome")) {
     const AdOutcome outcome = *outcomeOf(facts["outcome"]);
     primary_.setOutcome(outcome);

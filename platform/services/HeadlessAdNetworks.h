@@ -11,7 +11,9 @@ class World;
 
 // The two simulated networks of a headless run. Both have a rewarded video and every ad is
 // watched until the run says otherwise through its facts, every key optional:
-// {"primaryVideoLoaded": bool, "secondaryVideoLoaded": bool, "outcome": "watched" | "failed" | "closed"}.
+// {"primaryVideoLoaded": bool, "secondaryVideoLoaded": bool, "outcome": "watched" | "failed" | "closed",
+//  "waitForOutcome": bool}; with "waitForOutcome" a shown ad that fills waits for the next
+// "outcome" (a player decides it).
 class HeadlessAdNetworks : public AdNetworks, public Subsystem {
 public:
   explicit HeadlessAdNetworks(World& world);
@@ -23,6 +25,8 @@ public:
 
   AdNetwork& primary() override { return primary_; }
   AdNetwork& secondary() override { return secondary_; }
+  const HeadlessAdNetwork& primaryNetwork() const { return primary_; }
+  const HeadlessAdNetwork& secondaryNetwork() const { return secondary_; }
 
   void beginFrame() override;
 

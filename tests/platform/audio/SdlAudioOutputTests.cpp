@@ -56,8 +56,12 @@ TEST(SdlAudioOutput, TheDiskDriverRecordsTheMix) {
     AudioSource& s = a.source("Tone", squareClip(0.5, true));
     s.loop = true;
     output->play(s);
-    // The driver writes in real time; a busy machine may take a while to reach the tone.
-    for (int i = 0; i < 100 && recordedPeak(file) < 0.49; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The driver writes in real time; a busy machine may take a while to reach the tone. The play
+    // starts at the end of a frame once its clip is rendered.
+    for (int i = 0; i < 100 && recordedPeak(file) < 0.49; ++i) {
+      output->endFrame(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     output->stop(s);
   }
   EXPECT_NEAR(recordedPeak(file), 0.5, 1e-4);

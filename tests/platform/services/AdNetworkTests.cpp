@@ -112,6 +112,28 @@ TEST_F(AdNetworkTest, AWatchedPrimaryVideoLoadsTheNextAndResultsWithoutAReceiver
   EXPECT_EQ(world.faultCount(), 0);
 }
 
+// A player decides: a shown video that fills waits for the next outcome set, on its network only,
+// and ends in the frame after it; the next video waits again. One without a fill fails at once.
+TEST_F(AdNetworkTest, WithWaitForOutcomeAFilledVideoWaitsForTheNextOutcome) {
+  networks.applyFacts({{"waitForOutcome", true}});
+  EXPECT_TRUE(showAndEnd(networks.secondary()).empty());
+  world.runFrames(3);
+  EXPECT_EQ(networks.secondaryNetwork().awaitingOutcome(), RewardedAd::Video);
+  EXPECT_EQ(networks.primaryNetwork().awaitingOutcome(), std::nullopt);
+  networks.applyFacts({{"outcome", "closed"}});
+  EXPECT_EQ(networks.secondaryNetwork().awaitingOutcome(), std::nullopt) << "decided";
+  world.frame();
+  EXPECT_TRUE(trace.has("ad rewarded closed"));
+  EXPECT_TRUE(showAndEnd(networks.secondary()).empty()) << "the next video waits again";
+  networks.applyFacts({{"outcome", "watched"}});
+  world.frame();
+  EXPECT_EQ(receiver().heard, Messages{"VideoWatches"});
+
+  receiver().heard.clear();
+  networks.applyFacts({{"primaryVideoLoaded", false}});
+  EXPECT_EQ(showAndEnd(networks.primary()), Messages{"RewardedVideoFailed"});
+}
+
 TEST_F(AdNetworkTest, StartsUpInTheNextFrameLoadingItsUnitsAndNeverTracesTheKey) {
   const std::string key(86, 'k');
   AdNetwork& secondary = networks.secondary();
@@ -150,7 +172,11 @@ TEST_F(AdNetworkTest, BannerViewsAreKeptByUnitAndOperationsOnNoViewDoNothing) {
   primary.createBanner("big", BannerSize::MediumRectangle, AdPosition::Top);
   primary.loadBanner("big");
   primary.showBanner("big");
+  const BannerView& view = networks.primaryNetwork().banners().at("big");
+  EXPECT_TRUE(view.shown);
+  EXPECT_EQ(view.position, AdPosition::Top);
   primary.hideBanner("big");
+  EXPECT_FALSE(networks.primaryNetwork().banners().at("big").shown);
   EXPECT_TRUE(primary.hasBanner("big"));
   EXPECT_FALSE(primary.hasBanner("small"));
   EXPECT_FALSE(networks.secondary().hasBanner("big"));
@@ -183,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadFacts{"UnknownKey", R"({"primaryVideoLoaded": false, "banner": true})", "unknown ad fact \"banner\""},
                     BadFacts{"NotAnObject", R"([true])", "must be a JSON object"},
                     BadFacts{"LoadedAsString", R"({"primaryVideoLoaded": "yes"})", "\"primaryVideoLoaded\" must be true or false"},
+                    BadFacts{"WaitAsNumber", R"({"waitForOutcome": 1})", "\"waitForOutcome\" must be true or false"},
                     BadFacts{"UnknownOutcome", R"({"primaryVideoLoaded": false, "outcome": "skipped"})", "\"outcome\" must be"}),
     [](const auto& p) { return std::string(p.param.name); });
 
