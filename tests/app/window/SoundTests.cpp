@@ -49,7 +49,7 @@ TEST(MenuSound, MusicThroughoutAClickAtTheTapAndSilenceAfterTheSoundToggle) {
   const probes::Sound sound = probes::readWav(files.path() / "menu.wav");
   ASSERT_GE(sound.samples.size(), static_cast<std::size_t>(sound.rate * (kEnd - 0.1)));
 
-  for (double t = 0.5; t + 0.5 <= kToggle; t += 0.5) EXPECT_GT(sound.rms(t, t + 0.5), 0.01) << "music at " << t << " s";
+  for (double t = 0.5; t + 0.5 <= kToggle; t += 0.5) EXPECT_GT(sound.rms(t, t + 0.5), 0.03) << "music at " << t << " s";
   const double before = sound.rms(kTap - 0.15, kTap), after = sound.rms(kTap, kTap + 0.15);
   EXPECT_GT(after, before * 1.3) << "RMS before the tap " << before << ", after " << after;
   EXPECT_EQ(sound.rms(kToggle + 0.05, kEnd - 0.05), 0);
