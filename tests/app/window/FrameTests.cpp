@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Levels/Level4/Track/Surface"},
                       LevelCase{"Swimming", 4, "Levels/Level5/swimMainPlayer",
                                 "Levels/Level5/Canvas/SwimControls/SwimPanel/SwimButton", "Levels/Level5/StartDeck"},
-                      LevelCase{"RelayRace", 9, "Levels/Level10/race2MainPlayer", "Levels/Level10/Canvas/Controls/Stick",
+                      LevelCase{"FinalRace", 9, "Levels/Level10/race2MainPlayer", "Levels/Level10/Canvas/Controls/Stick",
                                 "Levels/Level10/Track/Surface"}),
     [](const auto& c) { return std::string(c.param.name); });
 
