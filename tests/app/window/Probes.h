@@ -14,7 +14,6 @@ namespace probes {
 // A colour in 8-bit channels, as a frame holds it.
 struct Rgb {
   int r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
   friend std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
   }
