@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 #include "app/window/UiPlacement.h"
