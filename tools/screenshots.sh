@@ -50,7 +50,7 @@ awk -v fps="$fps" '$4 == "input" {
 # Each level's picture time in the replay, from its last gameplay scene (a level lost on purpose
 # is played again): a few seconds after the first press, past the objective dialog's Enter, of a
 # key not already held before it, and before the outcome screen's keys; without one, a few seconds
-# after that Enter. Prints "LEVEL SECONDS" lines and then "end SECONDS".
+# after that Enter. Prints "LEVEL SECONDS" lines and then "end SECONDS", the replay's length.
 picture_times() {
   awk -v fps="$fps" -v after="$after_move" '
     function close_level() {
@@ -70,11 +70,13 @@ picture_times() {
       else if (enter < 0) held[$6] = 1
       else if (moved < 0 && !($6 in held)) moved = at
     }
-    { last = $1 }
     END {
       close_level()
-      for (l = 0; l <= 9; ++l) printf "%d %.3f\n", l, times[l]
-      printf "end %.3f\n", (last + 1) / fps
+      for (l = 0; l <= 9; ++l) {
+        printf "%d %.3f\n", l, times[l]
+        if (times[l] > end) end = times[l]
+      }
+      printf "end %.3f\n", end + 0.1
     }' "$work/game.trace"
 }
 
