@@ -6,7 +6,7 @@
 #
 # Builds the game into $BUILD_DIR (default build) unless $SCHOOLYARD names a built binary. The
 # levels are played by the built-in player (its keyboard game, replayed in the window); the whole
-# replay is drawn (about 25 minutes on a busy machine with four cores).
+# replay is drawn (about 14 minutes on four cores, 24 on a busy machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshots}
