@@ -12,6 +12,7 @@
 #include "app/window/HouseBanners.h"
 #include "app/window/UiPlacement.h"
 #include "app/window/VideoStandIn.h"
+#include "app/window/Window.h"
 #include "app/window/WindowGame.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
@@ -78,6 +79,11 @@ protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+      app::Window probe(app::WindowOptions{64, 64, false});
+    } catch (const app::WindowError& e) {
+      GTEST_SKIP() << "no OpenGL context here: " << e.what();
+    }
   }
 
   std::unique_ptr<app::WindowGame> open(int width = 1280, int height = 720, int scene = 0) {

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Writes the pictures of docs/screenshots/ at 1280 x 720 under SDL's offscreen driver (no display
+# needed): the menu, the character store, and each of the ten levels in play.
+#
+#   bash tools/screenshots.sh [OUT_DIR]      (default docs/screenshots; relative to the repository)
+#
+# Builds the game into $BUILD_DIR (default build) unless $SCHOOLYARD names a built binary. The
+# levels are played by the built-in player (its keyboard game, replayed in the window); the whole
+# replay is drawn (about 14 minutes on four cores, 24 on a busy machine).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshots}
+build=${BUILD_DIR:-build}
+if [ -z "${SCHOOLYARD:-}" ]; then
+  bash tools/deps.sh
+  cmake -S . -B "$build" -G Ninja >/dev/null
+  cmake --build "$build" -j "${JOBS:-4}" --target schoolyard
+  SCHOOLYARD=$build/app/schoolyard
+fi
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fps=60
+after_move=3  # seconds from the player's first move to the picture
+
+# shot NAME SECONDS [run options...]: one picture of a fresh profile's run at SECONDS.
+shot() {
+  local name=$1 at=$2
+  shift 2
+  rm -rf "$work/profile"
+  "$SCHOOLYARD" run --profile "$work/profile" --quiet --fps "$fps" --window --seconds "$(awk -v at="$at" 'BEGIN { print at + 0.1 }')" \
+    --set PrivacyPolicy=int:1 --screenshot "$at:$out/$name.png" "$@" >/dev/null
+  echo "$out/$name.png"
+}
+
+printf '' >"$work/none.jsonl"
+shot menu 2 --scene 1 --input "$work/none.jsonl"
+printf '%s\n' '{"at":1,"tap":"Canvas/Menu/ShopButton"}' '{"at":2,"tap":"Canvas/Shop/CharactersButton"}' >"$work/store.jsonl"
+shot character-store 4 --scene 1 --input "$work/store.jsonl"
+
+# The built-in player's keyboard game, recorded headless, replays to the same game as an input
+# script of its key presses; the replay is drawn and each level's picture taken during it.
+"$SCHOOLYARD" autoplay --keyboard --quiet --fps "$fps" --trace "$work/game.trace" >/dev/null
+awk -v fps="$fps" '$4 == "input" {
+  printf "{\"at\":%.9f,\"%s\":\"%s\",\"action\":\"%s\"}\n", $1 / fps - 0.000001, $5, $6, $7 }' \
+  "$work/game.trace" >"$work/game.jsonl"
+
+# Each level's picture time in the replay, from its last gameplay scene (a level lost on purpose
+# is played again): a few seconds after the first press, past the objective dialog's Enter, of a
+# key not already held before it, and before the outcome screen's keys; without one, a few seconds
+# after that Enter. Prints "LEVEL SECONDS" lines and then "end SECONDS", the replay's length.
+picture_times() {
+  awk -v fps="$fps" -v after="$after_move" '
+    function close_level() {
+      if (level == "") return
+      t = enter + after
+      if (moved >= 0 && moved < lastEnter - 1) t = moved + after
+      times[level] = t
+    }
+    $4 == "prefs" && $5 == "set" && $6 == "SelectedLevel" { selected = $8 }
+    $4 == "scene" && $5 == "start" {
+      close_level(); level = ($6 == 2 ? selected : "")
+      enter = -1; lastEnter = -1; moved = -1; split("", held)
+    }
+    level != "" && $4 == "input" && $7 == "press" {
+      at = $1 / fps
+      if ($6 == "Enter") { if (enter < 0) enter = at; lastEnter = at }
+      else if (enter < 0) held[$6] = 1
+      else if (moved < 0 && !($6 in held)) moved = at
+    }
+    END {
+      close_level()
+      for (l = 0; l <= 9; ++l) {
+        printf "%d %.3f\n", l, times[l]
+        if (times[l] > end) end = times[l]
+      }
+      printf "end %.3f\n", end + 0.1
+    }' "$work/game.trace"
+}
+
+shots=()
+while read -r level at; do
+  if [ "$level" = end ]; then seconds=$at; else shots+=(--screenshot "$at:$out/level$level.png"); fi
+done < <(picture_times)
+rm -rf "$work/profile"
+"$SCHOOLYARD" run --profile "$work/profile" --quiet --fps "$fps" --window --seconds "$seconds" --input "$work/game.jsonl" \
+  "${shots[@]}" >/dev/null
+ls "$out"/level*.png
