@@ -271,6 +271,7 @@ void HeadlessGame::set(const InputAction& a) {
   ScriptFieldReader reader(world_);
   try {
     field->read(*component, a.arg, reader);
+    component->onFieldsWritten();
   } catch (const platform::FieldError& e) {
     refuse(a.target, fmt::format("{}.{}: {}", a.component, a.field, e.what()));
   }

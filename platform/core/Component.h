@@ -83,6 +83,9 @@ public:
   virtual void onPointerDrag(const PointerEvent&) {}
   virtual void onPointerUp(const PointerEvent&) {}
   virtual void onDestroyed() {}
+  // After something outside the game's code (a script's `set`) wrote this component's fields: a
+  // component that keeps what its fields gave reacts here.
+  virtual void onFieldsWritten() {}
 
 private:
   friend class GameObject;

@@ -11,6 +11,10 @@ void Collider::setTrigger(bool on) {
   if (sim_) sim_->sync();
 }
 
+void Collider::onFieldsWritten() {
+  if (sim_) sim_->sync();
+}
+
 Rigidbody* Collider::attachedRigidbody() const { return physics_ ? physics_->bodyOf(*this) : nullptr; }
 
 void Collider::onEnabled() {

@@ -45,6 +45,8 @@ public:
 
   void onEnabled() override;
   void onDisabled() override;
+  // Written fields take effect at once, as a trigger switch does.
+  void onFieldsWritten() override;
 
 protected:
   template <class T>

@@ -32,7 +32,8 @@ struct PointerEvent;
 // changed since, kinematic bodies and static colliders where their transforms are, dynamic bodies
 // whose transforms were set by code moved there. It visits only the colliders that joined or whose
 // transforms moved since (and every one after a layer changed): a collider's fields take effect
-// at the first step or query after it joins and whenever it moves. Then the wheels act, Bullet
+// at the first step or query after it joins, whenever it moves, and at once when a script writes
+// them (`onFieldsWritten`). Then the wheels act, Bullet
 // steps, and the dynamic bodies' poses go to their transforms.
 //
 // Contacts are found by Bullet's collision pass at the start of a step, so a contact that begins

@@ -102,6 +102,11 @@ TEST_F(Queries, SettledCollidersFollowLaterMovesOfTheirObjectsParentsAndLayers) 
   world.frame();
   EXPECT_EQ(hitBelow(20, 6), "Mast");
 
+  post.getComponent<BoxCollider>()->size = {4, 1, 1};
+  post.getComponent<BoxCollider>()->onFieldsWritten();
+  world.frame();
+  EXPECT_EQ(hitBelow(-6.5f, 3), "Post") << "written fields take effect without a move";
+
   post.setLayer(layerByName("Ignore Raycast"));
   world.frame();
   EXPECT_EQ(hitBelow(-5, 3), "nothing");
