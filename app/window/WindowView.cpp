@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/window/AdScreens.h"
 #include "app/window/HouseBanners.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "app/window/OverlayStyle.h"
 #include "platform/services/HeadlessAdNetworks.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Ui.h"
 
 namespace app {
@@ -27,6 +30,18 @@ bool pressOrMove(const SDL_Event& e) {
       return true;
     default:
       return false;
+  }
+}
+
+// Keys and pad buttons show the focus highlight; a pointer press hides it again.
+std::optional<bool> focusShownAfter(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN: case SDL_CONTROLLERBUTTONDOWN:
+      return true;
+    case SDL_MOUSEBUTTONDOWN: case SDL_FINGERDOWN:
+      return false;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -48,6 +63,7 @@ bool WindowView::poll(const platform::World& world, std::vector<InputAction>& ou
   const UiPlacement box = placement(world);
   for (SDL_Event e; SDL_PollEvent(&e);) {
     if (e.type == SDL_CONTROLLERDEVICEADDED && !controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
+    if (auto shown = focusShownAfter(e)) highlightFocus_ = *shown;
     if (screens && screens->takesInput() && pressOrMove(e))
       screens->handle(e, box, out);
     else
@@ -70,6 +86,9 @@ void WindowView::render(platform::World& world, AdScreens* screens) {
   const int w = window_.drawableWidth(), h = window_.drawableHeight();
   scene_.draw(capture_->scene(w, h));
   platform::UiFrame ui = capture_->ui();
+  if (const auto* focus = world.find<platform::Focus>(); focus && highlightFocus_) {
+    if (auto rect = focus->focusedRect()) ui.items.push_back({overlay::kOrder - 1, platform::UiOutline{*rect}});
+  }
   if (const auto* networks = world.find<platform::HeadlessAdNetworks>()) addHouseBanners(*networks, ui);
   if (screens) screens->draw(ui);
   ui_.draw(ui, w, h);

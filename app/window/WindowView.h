@@ -36,8 +36,9 @@ public:
   const platform::SceneRenderer& sceneRenderer() const { return scene_; }
   // The first game controller plugged in, or null.
   SDL_GameController* controller() const { return controller_; }
-  // Draws the world's frame at the device's quality level, its shown banners and then `screens`,
-  // and follows its cursor state; present() then shows it (a screenshot comes in between).
+  // Draws the world's frame at the device's quality level, the focus highlight once the player
+  // uses keys or a pad (until the next pointer press), its shown banners and then `screens`, and
+  // follows its cursor state; present() then shows it (a screenshot comes in between).
   void render(platform::World& world, AdScreens* screens = nullptr);
   void present(bool vsync) { window_.present(vsync); }
 
@@ -48,6 +49,7 @@ private:
   std::unique_ptr<platform::SceneCapture> capture_;  // of the world drawn last
   const platform::World* captured_ = nullptr;
   EventMapper events_;
+  bool highlightFocus_ = false;
   SDL_GameController* controller_ = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/render/ViewMath.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -130,6 +131,33 @@ TEST_F(FrameTest, TheMenuDrawsEachButtonAndTheTitleWhereTheirRectanglesLie) {
   EXPECT_GT(probes::share(frame, areaOf("Canvas/Menu/Title", 0), ink, 8), 0.03) << "title ink " << ink;
   const probes::Area bar{0, 0, frame.width, 80};  // above the letterboxed UI: 720 - 960 * 9 / 16 = 180, half each side
   EXPECT_EQ(probes::share(frame, bar, ink, 8), 0);
+}
+
+// The focus highlight frames the focused button once a key is pressed, and a mouse press hides it.
+TEST_F(FrameTest, AKeyShowsTheFocusHighlightAndAPointerPressHidesIt) {
+  app::RunOptions o;
+  o.scene = 1;
+  o.presets = {{"PrivacyPolicy", "int", "1"}};
+  START_OR_SKIP(960, 720, o);
+  ASSERT_TRUE(runUntil([&] { return shown("Canvas/Menu/PlayButton"); }, 10));
+  run(0.5);
+  const auto* focused = world().get<platform::Focus>().focused();
+  ASSERT_NE(focused, nullptr);
+  const Rgb gold = probes::rgb(platform::UiOutline{}.color);
+  auto highlighted = [&](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_KEYDOWN) e.key.keysym.sym = SDLK_LSHIFT;
+    if (type == SDL_MOUSEBUTTONDOWN) e.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 1, 1};
+    SDL_PushEvent(&e);
+    std::vector<app::InputAction> actions;
+    view_->poll(world(), actions);
+    const platform::Pixels frame = draw();
+    return probes::share(frame, probes::onWindow(view_->placement(world()), focused->getComponent<platform::RectTransform>()->screenRect(), -3), gold, 8);
+  };
+  EXPECT_EQ(highlighted(SDL_FIRSTEVENT), 0) << "no highlight before a key";
+  EXPECT_GT(highlighted(SDL_KEYDOWN), 0.02);
+  EXPECT_EQ(highlighted(SDL_MOUSEBUTTONDOWN), 0);
 }
 
 // The camera that draws: of the enabled cameras on active objects, the highest depth.
