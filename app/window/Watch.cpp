@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/animation/Animation.h"
 #include "platform/core/Time.h"
 
 namespace app {
@@ -33,6 +34,7 @@ void watch(HeadlessGame& game, WindowView& view, std::vector<Screenshot> shots, 
   using Clock = std::chrono::steady_clock;
   auto pending = std::make_shared<std::vector<Screenshot>>(std::move(shots));
   const auto start = Clock::now();
+  game.world().get<platform::Animation>().setPosing(true);  // the figures drawn are posed
   game.setFrameListener([&game, &view, pending, paced, start] {
     auto& world = game.world();
     std::vector<InputAction> ignored;

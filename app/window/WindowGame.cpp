@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/window/WindowBackends.h"
+#include "platform/animation/Animation.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/store/PrefsStore.h"
 
@@ -48,6 +49,7 @@ WindowGame::WindowGame(const PlayOptions& o, std::ostream& traceOut)
   facts.arg = backends_->sdlDevice().facts();
   game_.inject(facts);
   game_.inject(AdScreens::playerDecides());
+  game_.world().get<platform::Animation>().setPosing(true);  // the figures drawn are posed
 }
 
 bool WindowGame::frame(double realStep) {

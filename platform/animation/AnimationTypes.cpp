@@ -1,9 +1,13 @@
 #include "platform/animation/AnimationTypes.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureLook.h"
 
 namespace platform {
 
-void registerAnimationTypes(Registry& registry) { registry.add<Animator>("Animator"); }
+void registerAnimationTypes(Registry& registry) {
+  registry.add<Animator>("Animator");
+  registry.add<FigureLook>("FigureLook");
+}
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/FigureLook.h"
+#include "platform/animation/FigureLooks.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Graphics.h"
 #include "platform/core/Renderer.h"
@@ -54,13 +57,49 @@ void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, std
     items.push_back({order, UiText{rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}});
 }
 
+// The model matrices the look's parts stand on: the animator's pose when it poses this skeleton,
+// else the bind pose.
+const glm::mat4& boneModel(const FigureLookFile& look, const Pose* pose, int bone) {
+  return pose ? pose->model(bone) : look.bindModel[static_cast<std::size_t>(bone)];
+}
+
+void addFigureItems(const FigureLook& figure, std::vector<DrawItem>& items) {
+  const FigureLookFile& look = *figure.look;
+  const auto* animator = figure.gameObject().getComponent<Animator>();
+  const Pose* pose = animator ? animator->pose() : nullptr;
+  if (pose && static_cast<std::size_t>(pose->boneCount()) != look.bindModel.size()) pose = nullptr;
+  const glm::mat4 world = worldMatrix(figure.gameObject());
+  for (const LookPart& part : look.parts) {
+    const Color& color = figure.color(part.slot);
+    if (color.a > 0) items.push_back({part.shape, world * boneModel(look, pose, part.bone) * part.local, color});
+  }
+}
+
+// Draws the figures' looks and lists the renderers that stand in for them, sorted.
+std::vector<const Renderer*> addFigures(World& world, std::vector<DrawItem>& items) {
+  std::vector<const Renderer*> hidden;
+  const FigureLooks* figures = world.find<FigureLooks>();
+  if (!figures) return hidden;
+  for (const FigureLook* figure : figures->looks()) {
+    if (!figure->look) continue;
+    addFigureItems(*figure, items);
+    if (const auto* own = figure->gameObject().getComponent<Renderer>()) hidden.push_back(own);
+    for (const auto& r : figure->hides)
+      if (r) hidden.push_back(r.get());
+  }
+  std::sort(hidden.begin(), hidden.end());
+  return hidden;
+}
+
 }  // namespace
 
 SceneFrame SceneCapture::scene(int width, int height) {
   SceneFrame frame;
   const Graphics& graphics = world_.get<Graphics>();
+  const std::vector<const Renderer*> hidden = addFigures(world_, frame.items);
   for (const Renderer* r : graphics.renderers())
-    if (r->shape != Shape::Mesh) frame.items.push_back({r->shape, worldMatrix(r->gameObject()), r->color});
+    if (r->shape != Shape::Mesh && !std::binary_search(hidden.begin(), hidden.end(), r))
+      frame.items.push_back({r->shape, worldMatrix(r->gameObject()), r->color});
   const std::vector<Camera*>& cameras = graphics.cameras();
   std::vector<CameraCandidate> candidates;
   for (const Camera* c : cameras) candidates.push_back({c->depth, stamps_.stamp(*c)});

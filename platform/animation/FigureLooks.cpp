@@ -1,0 +1,15 @@
+#include "platform/animation/FigureLooks.h"
+
+#include <memory>
+
+#include "platform/animation/FigureLook.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+FigureLooks& FigureLooks::of(World& world) {
+  if (FigureLooks* looks = world.find<FigureLooks>()) return *looks;
+  return world.provide(std::make_unique<FigureLooks>(world));
+}
+
+}  // namespace platform
