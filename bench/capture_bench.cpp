@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/Runner.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/FigureLooks.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SceneCapture.h"
 #include "platform/ui/Focus.h"
@@ -21,7 +23,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kInPlay = 40;  // seconds: past the level's loading cover and intro
 
 struct Level {
-  explicit Level(int index)
+  explicit Level(int index, bool posing = false)
       : profile(std::filesystem::temp_directory_path() / ("schoolyard-bench-capture-" + std::to_string(index))) {
     std::filesystem::remove_all(profile);
     app::RunOptions options;
@@ -29,6 +31,7 @@ struct Level {
     options.scene = 2;
     options.presets = {app::parsePreset("SelectedLevel=int:" + std::to_string(index))};
     game = std::make_unique<app::HeadlessGame>(options, trace);
+    game->world().get<Animation>().setPosing(posing);
     game->run(kInPlay);
   }
   ~Level() {
@@ -50,6 +53,17 @@ void BM_CaptureScene(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_CaptureScene)->Arg(0)->Arg(6)->ArgName("level")->Unit(benchmark::kMicrosecond);
+
+// The same with the figures posed as the window poses them, each drawn from its look's parts.
+void BM_CaptureSceneWithPosedFigures(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)), true);
+  SceneCapture capture(level.world());
+  std::size_t items = 0;
+  for (auto _ : state) items = capture.scene(kWidth, kHeight).items.size();
+  state.counters["items"] = static_cast<double>(items);
+  state.counters["figures"] = static_cast<double>(level.world().get<FigureLooks>().looks().size());
+}
+BENCHMARK(BM_CaptureSceneWithPosedFigures)->Arg(0)->Arg(6)->Arg(7)->ArgName("level")->Unit(benchmark::kMicrosecond);
 
 void BM_CaptureUi(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)));

@@ -12,4 +12,10 @@ FigureLooks& FigureLooks::of(World& world) {
   return world.provide(std::make_unique<FigureLooks>(world));
 }
 
+void FigureLooks::add(FigureLook& look) { looks_.insert(look); }
+
+void FigureLooks::remove(const FigureLook& look) { looks_.erase(look); }
+
+const std::vector<FigureLook*>& FigureLooks::looks() const { return looks_.ordered(); }
+
 }  // namespace platform

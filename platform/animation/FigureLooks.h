@@ -16,9 +16,9 @@ public:
   // The world's list, provided the first time a look asks for it.
   static FigureLooks& of(World& world);
 
-  void add(FigureLook& look) { looks_.insert(look); }
-  void remove(const FigureLook& look) { looks_.erase(look); }
-  const std::vector<FigureLook*>& looks() const { return looks_.ordered(); }
+  void add(FigureLook& look);
+  void remove(const FigureLook& look);
+  const std::vector<FigureLook*>& looks() const;
 
 private:
   HierarchyList<FigureLook> looks_;
