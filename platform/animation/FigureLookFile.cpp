@@ -68,6 +68,7 @@ std::shared_ptr<FigureLookFile> AssetLoader<FigureLookFile>::load(const std::fil
   const auto skeleton = AssetLoader<Skeleton>::load(skeletonFile, skeletonPath);
   auto look = std::make_shared<FigureLookFile>();
   look->path = path;
+  look->skeleton = skeletonPath;
   const Json& parts = array(j, "parts", where);
   if (parts.empty()) refuse(where, "has no parts");
   for (std::size_t i = 0; i < parts.size(); ++i)

@@ -34,6 +34,7 @@ struct LookPart {
 // where size is the part's extent in metres, offset its centre from the bone, rotation optional.
 struct FigureLookFile {
   std::string path;
+  std::string skeleton;  // the path of the skeleton its parts' bones are on
   std::vector<LookPart> parts;
   std::vector<glm::mat4> bindModel;  // the skeleton's bind pose, for figures not posed
 };

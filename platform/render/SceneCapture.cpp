@@ -57,17 +57,22 @@ void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, std
     items.push_back({order, UiText{rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}});
 }
 
-// The model matrices the look's parts stand on: the animator's pose when it poses this skeleton,
-// else the bind pose.
+// The model matrices the look's parts stand on: the animator's pose when it poses the look's
+// skeleton, else the bind pose.
+const Pose* lookPose(const FigureLook& figure) {
+  const auto* animator = figure.gameObject().getComponent<Animator>();
+  const Pose* pose = animator ? animator->pose() : nullptr;
+  if (!pose || !animator->controller() || animator->controller()->skeleton != figure.look->skeleton) return nullptr;
+  return pose;
+}
+
 const glm::mat4& boneModel(const FigureLookFile& look, const Pose* pose, int bone) {
   return pose ? pose->model(bone) : look.bindModel[static_cast<std::size_t>(bone)];
 }
 
 void addFigureItems(const FigureLook& figure, std::vector<DrawItem>& items) {
   const FigureLookFile& look = *figure.look;
-  const auto* animator = figure.gameObject().getComponent<Animator>();
-  const Pose* pose = animator ? animator->pose() : nullptr;
-  if (pose && static_cast<std::size_t>(pose->boneCount()) != look.bindModel.size()) pose = nullptr;
+  const Pose* pose = lookPose(figure);
   const glm::mat4 world = worldMatrix(figure.gameObject());
   for (const LookPart& part : look.parts) {
     const Color& color = figure.color(part.slot);

@@ -80,6 +80,14 @@ TEST_F(FigureCapture, UnposedFiguresStandInTheBindPoseAndPosedOnesFollowTheirBon
       << "the idle pose moves the hand away from the bind pose, and the glove with it";
 }
 
+TEST_F(FigureCapture, AnAnimatorPosingAnotherSkeletonLeavesTheLookInItsBindPose) {
+  animator.setController(world.assets().load<AnimatorController>("animators/level10_door.controller.json"));
+  animation.setPosing(true);
+  world.frame();
+  ASSERT_NE(animator.pose(), nullptr);
+  expectPartsOn(capture.scene(640, 360), look.look->bindModel);
+}
+
 TEST_F(FigureCapture, TransparentSlotsAreLeftOutAndWithoutALookTheStandInsDraw) {
   look.cap = {1, 1, 1, 0};
   world.frame();
