@@ -48,6 +48,13 @@ protected:
     game_ = std::make_unique<app::HeadlessGame>(o, trace_);
     return std::nullopt;
   }
+  // The menu, with the policy accepted.
+  static app::RunOptions menu() {
+    app::RunOptions o;
+    o.scene = 1;
+    o.presets = {{"PrivacyPolicy", "int", "1"}};
+    return o;
+  }
   // Level `level` of the gameplay scene, with the policy accepted.
   static app::RunOptions level(int level) {
     app::RunOptions o;
@@ -107,10 +114,7 @@ protected:
 // A window of another shape than the UI's: the menu lies between bars, every button fills its
 // rectangle with its colour and the title's glyphs are drawn in the text's colour inside its own.
 TEST_F(FrameTest, TheMenuDrawsEachButtonAndTheTitleWhereTheirRectanglesLie) {
-  app::RunOptions o;
-  o.scene = 1;
-  o.presets = {{"PrivacyPolicy", "int", "1"}};
-  START_OR_SKIP(960, 720, o);
+  START_OR_SKIP(960, 720, menu());
   ASSERT_TRUE(runUntil([&] { return shown("Canvas/Menu/PlayButton"); }, 10));
   run(0.5);
   const platform::Pixels frame = draw();
@@ -135,10 +139,7 @@ TEST_F(FrameTest, TheMenuDrawsEachButtonAndTheTitleWhereTheirRectanglesLie) {
 
 // The focus highlight frames the focused button once a key is pressed, and a mouse press hides it.
 TEST_F(FrameTest, AKeyShowsTheFocusHighlightAndAPointerPressHidesIt) {
-  app::RunOptions o;
-  o.scene = 1;
-  o.presets = {{"PrivacyPolicy", "int", "1"}};
-  START_OR_SKIP(960, 720, o);
+  START_OR_SKIP(960, 720, menu());
   ASSERT_TRUE(runUntil([&] { return shown("Canvas/Menu/PlayButton"); }, 10));
   run(0.5);
   const auto* focused = world().get<platform::Focus>().focused();
