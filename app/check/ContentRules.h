@@ -40,6 +40,9 @@ struct ComponentRule {
   std::vector<CountRule> counts = {};
   std::vector<std::string> tags = {};  // tags that some object of the scene must carry
   std::vector<std::string> layers = {};  // layers that some object of the scene must be on
+  // The component sets IK goals on its own object's Animator: that figure's skeleton must hold the
+  // four limb chains and a head.
+  bool reachesWithLimbs = false;
 };
 
 // The contracts of every component type that states any; types not registered are skipped.

@@ -6,6 +6,7 @@
 
 #include "app/check/ShapeFit.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/PoseRig.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Renderer.h"
@@ -185,6 +186,7 @@ void SceneChecker::checkComponent(const Site& at) {
   checkTaggedStates(at, *rule);
   checkCounts(at, *rule);
   checkPresence(at, *rule);
+  if (rule->reachesWithLimbs) checkLimbs(at);
 }
 
 void SceneChecker::checkReferences(const Site& at, const ComponentRule* rule) {
@@ -241,6 +243,22 @@ void SceneChecker::checkFigure(const Site& at, const std::string& field, const G
       report(at, field,
              fmt::format("the controller '{}' of '{}' has no state \"{}\"", controller->path, figure->path(), state));
   }
+}
+
+void SceneChecker::checkLimbs(const Site& at) {
+  const auto* animator = at.object.getComponent<platform::Animator>();
+  if (!animator || !animator->controller())
+    return report(at, "", fmt::format("'{}' has no Animator with a controller for its IK goals", at.object.path()));
+  const platform::PoseRig rig(*animator->controller(), at.object.world().assets());
+  if (!rig.hasSkeleton()) return;  // the controller check reports the missing skeleton
+  constexpr std::pair<platform::IkGoal, const char*> kGoals[] = {{platform::IkGoal::LeftHand, "left hand"},
+                                                                 {platform::IkGoal::RightHand, "right hand"},
+                                                                 {platform::IkGoal::LeftFoot, "left foot"},
+                                                                 {platform::IkGoal::RightFoot, "right foot"}};
+  const std::string skeleton = animator->controller()->skeleton;
+  for (const auto& [goal, name] : kGoals)
+    if (!rig.limb(goal)) report(at, "", fmt::format("skeleton '{}' has no {} chain for the IK goals", skeleton, name));
+  if (rig.head() < 0) report(at, "", fmt::format("skeleton '{}' has no head bone for the look-at", skeleton));
 }
 
 void SceneChecker::checkCounts(const Site& at, const ComponentRule& rule) {

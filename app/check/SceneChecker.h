@@ -37,6 +37,7 @@ private:
   void checkTaggedStates(const Site& at, const ComponentRule& rule);
   void checkCounts(const Site& at, const ComponentRule& rule);
   void checkPresence(const Site& at, const ComponentRule& rule);
+  void checkLimbs(const Site& at);
   void checkFigure(const Site& at, const std::string& field, const platform::GameObject* figure, FigureAt where,
                    const std::vector<std::string>& states);
   bool isReference(const platform::TypeInfo& type, const platform::FieldInfo& field);

@@ -25,6 +25,8 @@ public:
   const std::vector<std::string>& problems() const { return problems_; }
   // Only a rig without problems poses.
   bool usable() const { return skeleton_ && problems_.empty(); }
+  // The skeleton loaded, whatever else did not resolve: its limbs and head are known.
+  bool hasSkeleton() const { return skeleton_ != nullptr; }
   const Skeleton& skeleton() const { return *skeleton_; }
 
   // The state's pose at normalized time `played` (loops counted on) written over `out`, which holds

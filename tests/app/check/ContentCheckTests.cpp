@@ -128,6 +128,19 @@ TEST_F(BrokenCopy, StatesWithoutTheirClipsOrWithBonesOffTheSkeletonAreReported) 
   EXPECT_EQ(r.count, 4) << r.report;
 }
 
+// The rider's IK goals need hands, feet and a head on the skeleton its controller names.
+TEST_F(BrokenCopy, AFigureWhoseIkGoalsTheGameSetsNeedsLimbChainsAndAHead) {
+  json biker = readJson(at("animators/biker.controller.json"));
+  biker["skeleton"] = "animations/door.skeleton.json";
+  writeJson(at("animators/biker.controller.json"), biker);
+
+  CheckResult r = check(dir.path());
+  for (const char* part : {"no left hand chain", "no right hand chain", "no left foot chain", "no right foot chain",
+                           "no head bone for the look-at"})
+    EXPECT_FALSE(linesWith(r.report, {"biker_logic_animator", "skeleton 'animations/door.skeleton.json' has " + std::string(part)}).empty())
+        << part << "\n" << r.report;
+}
+
 TEST_F(BrokenCopy, AShortListIsReportedWithItsCount) {
   json scene = readJson(at("scenes/Gameplay.json"));
   fieldsOf(*findObject(scene["objects"], "GameController"), "GameplayScript_Handler")["cutScenes"].erase(9);
