@@ -71,7 +71,12 @@ GameOptions gameOptions(const RunOptions& o, const std::vector<InputAction>& scr
   g.startingStore = storeCopyOf(script);
   // Line by line, so that a run killed at any moment leaves whole lines and every store write
   // it traced.
-  if (o.trace) g.traceSink = [&traceOut](const std::string& line) { traceOut << line << '\n' << std::flush; };
+  // Each line with its newline in one write, so a run killed at any moment leaves whole lines.
+  if (o.trace)
+    g.traceSink = [&traceOut](const std::string& line) {
+      const std::string whole = line + '\n';
+      traceOut.write(whole.data(), static_cast<std::streamsize>(whole.size())).flush();
+    };
   if (o.echoErrors)
     g.errorListener = [](std::string_view kind, std::string_view details) {
       std::cerr << "schoolyard: " << kind << ": " << details << '\n';

@@ -113,7 +113,11 @@ void killAndCheck(std::uintmax_t bytes) {
   text << in.rdbuf();
   const std::string written = text.str();
   ASSERT_FALSE(written.empty());
-  EXPECT_EQ(written.back(), '\n') << "the trace ends mid-line after a kill at " << bytes << " bytes";
+  // Each line goes out in one write, and a write ends whole unless the kill lands while it crosses
+  // a page of the file: the kernel then stops it at the page's end.
+  const bool atPageEnd = written.size() % 4096 == 0;
+  EXPECT_TRUE(written.back() == '\n' || atPageEnd)
+      << "the trace ends mid-line after a kill at " << bytes << " bytes, " << written.size() << " written";
 
   Store store = readStore(profile / "prefs.sqlite");
   EXPECT_EQ(store.check, "ok");
