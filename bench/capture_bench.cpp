@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "GameplayLevel.h"
 #include "app/Runner.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/FigureLooks.h"
@@ -22,27 +23,12 @@ using namespace platform;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kInPlay = 40;  // seconds: past the level's loading cover and intro
 
-struct Level {
-  explicit Level(int index, bool posing = false)
-      : profile(std::filesystem::temp_directory_path() / ("schoolyard-bench-capture-" + std::to_string(index))) {
-    std::filesystem::remove_all(profile);
-    app::RunOptions options;
-    options.profile = profile;
-    options.scene = 2;
-    options.presets = {app::parsePreset("SelectedLevel=int:" + std::to_string(index))};
-    game = std::make_unique<app::HeadlessGame>(options, trace);
-    game->world().get<Animation>().setPosing(posing);
+// A level in play, its figures posed or not.
+struct Level : GameplayLevel {
+  explicit Level(int index, bool posing = false) : GameplayLevel(index, "capture") {
+    world().get<Animation>().setPosing(posing);
     game->run(kInPlay);
   }
-  ~Level() {
-    game.reset();
-    std::filesystem::remove_all(profile);
-  }
-  World& world() { return game->world(); }
-
-  std::filesystem::path profile;
-  std::ostringstream trace;
-  std::unique_ptr<app::HeadlessGame> game;
 };
 
 void BM_CaptureScene(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "GameplayLevel.h"
 #include "app/Runner.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BulletMath.h"
@@ -27,25 +28,8 @@ using namespace platform;
 
 constexpr int kGameplayScene = 2;
 
-struct Gameplay {
-  explicit Gameplay(int level)
-      : profile(std::filesystem::temp_directory_path() / ("schoolyard-bench-gameplay-" + std::to_string(level))) {
-    std::filesystem::remove_all(profile);
-    app::RunOptions options;
-    options.profile = profile;
-    options.scene = kGameplayScene;
-    options.presets = {{"SelectedLevel", "int", std::to_string(level)}};
-    game = std::make_unique<app::HeadlessGame>(options, trace);
-  }
-  ~Gameplay() {
-    game.reset();
-    std::filesystem::remove_all(profile);
-  }
-  World& world() { return game->world(); }
-
-  std::filesystem::path profile;
-  std::ostringstream trace;
-  std::unique_ptr<app::HeadlessGame> game;
+struct Gameplay : GameplayLevel {
+  explicit Gameplay(int level) : GameplayLevel(level, "gameplay") {}
 };
 
 // Copies of every level object under an inactive root: content that is loaded but not played.

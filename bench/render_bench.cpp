@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "GameplayLevel.h"
 #include "app/Runner.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneCapture.h"
@@ -26,21 +27,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kInPlay = 40;  // seconds: past each level's loading cover and intro
 
 // A level of the game played headless up to `kInPlay` seconds, kept for every case of that level.
-struct Level {
-  explicit Level(int index) : profile(std::filesystem::temp_directory_path() / ("schoolyard-bench-render-" + std::to_string(index))) {
-    std::filesystem::remove_all(profile);
-    app::RunOptions options;
-    options.profile = profile;
-    options.scene = 2;
-    options.presets = {app::parsePreset("SelectedLevel=int:" + std::to_string(index))};
-    game = std::make_unique<app::HeadlessGame>(options, trace);
-    game->run(kInPlay);
-  }
-  ~Level() { std::filesystem::remove_all(profile); }
-
-  std::filesystem::path profile;
-  std::ostringstream trace;
-  std::unique_ptr<app::HeadlessGame> game;
+struct Level : GameplayLevel {
+  explicit Level(int index) : GameplayLevel(index, "render") { game->run(kInPlay); }
 };
 
 struct Drawing {
