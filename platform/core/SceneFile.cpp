@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/core/JsonFile.h"
@@ -16,10 +17,12 @@ namespace {
 // Where in the scene files a value stands, for messages.
 struct Location {
   std::string file, object, component, field;
+  std::string overridePath = {};  // a template instance's override, as its path is written
 
   std::string describe(const std::string& what) const {
     std::string out = file;
     if (!object.empty()) out += fmt::format(": object '{}'", object);
+    if (!overridePath.empty()) out += fmt::format(": override '{}'", overridePath);
     if (!component.empty()) out += fmt::format(": component {}", component);
     if (!field.empty()) out += fmt::format(": field {}", field);
     return out + ": " + what;
@@ -58,6 +61,7 @@ public:
   SceneBuilder(World& world, std::string file) : world_(world), registry_(world.registry()), top_(std::move(file)) {}
 
   std::vector<std::unique_ptr<GameObject>> build(const Json& scene) {
+    opened_ = {top_};
     readFile(scene, top_, nullptr, "");
     for (auto& p : refs_) resolveRef(p);
     for (auto& p : events_) wireEvent(p);
@@ -114,35 +118,121 @@ private:
     for (const Json& entry : list) {
       if (entry.is_object() && entry.contains("include")) {
         include(entry, file, parent, parentPath);
-        continue;
+      } else if (entry.is_object() && entry.contains("template")) {
+        instantiate(entry, file, parent, parentPath);
+      } else {
+        readObject(entry, file, parent, parentPath);
       }
-      readObject(entry, file, parent, parentPath);
     }
+  }
+
+  // The file an include or a template names, parsed, once it is known to be inside the asset
+  // folder and not already open further up (which would repeat forever). The caller closes it.
+  std::shared_ptr<const Json> open(const Location& at, const std::string& target, const char* kind, const char* fileKind) {
+    if (std::find(opened_.begin(), opened_.end(), target) != opened_.end()) {
+      std::string chain;
+      for (const std::string& f : opened_) chain += f + " -> ";
+      fail(at, fmt::format("{} '{}' uses itself: {}{}", kind, target, chain, target));
+    }
+    if (!insideFolder(world_.assetRoot(), target)) fail(at, fmt::format("{} '{}' is outside the asset folder", kind, target));
+    if (!std::filesystem::is_regular_file(world_.assetRoot() / target)) fail(at, fmt::format("cannot read {} '{}'", fileKind, target));
+    auto parsed = parse(target);
+    opened_.push_back(target);
+    return parsed;
   }
 
   void include(const Json& entry, const std::string& file, GameObject* parent, const std::string& parentPath) {
     Location at{file, parentPath, "", ""};
     if (entry.size() != 1 || !entry["include"].is_string()) fail(at, "an include holds just \"include\": \"<file>\"");
     std::string target = entry["include"].get<std::string>();
-    if (including_.count(target)) fail(at, fmt::format("include '{}' includes itself", target));
-    if (!insideFolder(world_.assetRoot(), target))
-      fail(at, fmt::format("include '{}' is outside the asset folder", target));
-    if (!std::filesystem::is_regular_file(world_.assetRoot() / target))
-      fail(at, fmt::format("cannot read included file '{}'", target));
-    including_.insert(target);
+    auto parsed = open(at, target, "include", "included file");
     GameObject* saved = scope_;
     scope_ = parent;
-    readFile(*parse(target), target, parent, parentPath);
+    readFile(*parsed, target, parent, parentPath);
     scope_ = saved;
-    including_.erase(target);
+    opened_.pop_back();
   }
 
-  void readObject(const Json& j, const std::string& file, GameObject* parent, const std::string& parentPath) {
+  // An instance of a template file (a scene file of one object): that object and its children,
+  // with the instance's own name, tag, layer, active flag and transform in place of the
+  // template's, then its overrides applied. References inside the template are relative to its
+  // object; those in override values to the instance's file.
+  void instantiate(const Json& entry, const std::string& file, GameObject* parent, const std::string& parentPath) {
+    Location at{file, parentPath, "", ""};
+    if (!entry["template"].is_string()) fail(at, "\"template\" must name a file");
+    for (auto& [key, value] : entry.items())
+      if (!kInstanceKeys.count(key)) fail(at, fmt::format("unknown template instance key '{}'", key));
+    const Json none = Json::object();
+    const Json& overrides = entry.contains("overrides") ? entry["overrides"] : none;
+    if (!overrides.is_object()) fail(at, "\"overrides\" must be an object");
+    std::string target = entry["template"].get<std::string>();
+    auto parsed = open(at, target, "template", "template file");
+    const Json& t = *parsed;
+    if (!t.is_object() || !t.contains("objects") || !t["objects"].is_array() || t["objects"].size() != 1)
+      fail({target, "", "", ""}, "a template file holds exactly one object in \"objects\"");
+    for (auto& [key, value] : t.items())
+      if (key != "objects" && key != "name") fail({target, "", "", ""}, fmt::format("unknown key '{}'", key));
+    GameObject* saved = scope_;
+    Instance instance{&entry, file};
+    GameObject& root = readObject(t["objects"][0], target, parent, parentPath, &instance);
+    scope_ = saved;
+    opened_.pop_back();
+    at.object = parentPath.empty() ? root.name() : parentPath + "/" + root.name();
+    for (auto& [path, value] : overrides.items()) applyOverride(root, target, path, value, at);
+  }
+
+  // Sets "<object path>/<Component>.<field>" below the instance's object (no path: the object
+  // itself) to a value, read as the template's own fields are.
+  void applyOverride(GameObject& root, const std::string& target, const std::string& path, const Json& value, Location at) {
+    at.overridePath = path;
+    auto failOverride = [&](const std::string& what) { fail(at, what); };
+    const std::size_t slash = path.rfind('/');
+    const std::string objectPath = slash == std::string::npos ? "" : path.substr(0, slash);
+    const std::string member = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = member.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == member.size())
+      failOverride("expected \"<object path>/<Component>.<field>\"");
+    GameObject* o = objectPath.empty() ? &root : root.findChild(objectPath);
+    if (!o) failOverride(fmt::format("template '{}' has no object '{}'", target, objectPath));
+    const std::string typeName = member.substr(0, dot), fieldName = member.substr(dot + 1);
+    const TypeInfo* type = registry_.find(typeName);
+    if (!type) failOverride(fmt::format("unknown component type '{}'", typeName));
+    Component* c = componentOf(*o, *type);
+    if (!c) failOverride(fmt::format("object '{}' has no {}", objectPath.empty() ? root.name() : objectPath, typeName));
+    const FieldInfo* f = type->field(fieldName);
+    if (!f) failOverride(fmt::format("{} has no field '{}'", typeName, fieldName));
+    here_ = at;
+    try {
+      f->read(*c, value, *this);
+    } catch (const FieldError& e) {
+      failOverride(e.what());
+    }
+  }
+
+  static Component* componentOf(const GameObject& o, const TypeInfo& type) {
+    for (auto& c : o.components_)
+      if (std::type_index(typeid(*c)) == type.type) return c.get();
+    return nullptr;
+  }
+
+  // Where a template's object stands: the instance entry, in the file that holds it.
+  struct Instance {
+    const Json* entry;
+    std::string file;
+  };
+  inline static const std::set<std::string> kInstanceKeys = {"template", "name",  "tag",  "layer",
+                                                             "active",   "position", "rotation", "scale", "overrides"};
+
+  GameObject& readObject(const Json& j, const std::string& file, GameObject* parent, const std::string& parentPath,
+                         const Instance* instance = nullptr) {
     Location at{file, parentPath, "", ""};
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) fail(at, "an object needs a string \"name\"");
-    std::string name = j["name"].get<std::string>();
+    const Json* own = instance && instance->entry->contains("name") ? &(*instance->entry)["name"] : nullptr;
+    if (own && !own->is_string()) fail({instance->file, parentPath, "", ""}, "an instance's \"name\" must be a string");
+    std::string name = (own ? *own : j["name"]).get<std::string>();
     at.object = parentPath.empty() ? name : parentPath + "/" + name;
-    // Objects are read recursively: a bound on their nesting, across includes too, bounds the stack.
+    // Objects are read recursively: a bound on their nesting, across includes and templates too,
+    // bounds the stack.
     if (++depth_ > kJsonDepthLimit) fail(at, fmt::format("objects nest more than {} levels deep", kJsonDepthLimit));
     auto owned = std::make_unique<GameObject>(world_, name);
     GameObject& o = *owned;
@@ -153,31 +243,14 @@ private:
     } else {
       roots_.push_back(std::move(owned));
     }
+    if (instance) scope_ = &o;
     here_ = at;
-    for (auto& [key, value] : j.items()) {
-      at.field = key;
-      try {
-        if (key == "name") continue;
-        if (key == "tag") {
-          codec::expect(value.is_string(), "a string");
-          o.tag_ = value.get<std::string>();
-        } else if (key == "layer") {
-          o.layer_ = readLayer(value);
-        } else if (key == "active") {
-          codec::expect(value.is_boolean(), "true or false");
-          o.activeSelf_ = value.get<bool>();
-        } else if (key == "position") {
-          o.transform_.setLocalPosition(codec::vec3(value));
-        } else if (key == "rotation") {
-          o.transform_.setLocalEulerAngles(codec::vec3(value));
-        } else if (key == "scale") {
-          o.transform_.setLocalScale(codec::vec3(value));
-        } else if (key != "components" && key != "children") {
-          fail({file, at.object, "", ""}, fmt::format("unknown key '{}'", key));
-        }
-      } catch (const FieldError& e) {
-        fail(at, e.what());
-      }
+    for (auto& [key, value] : j.items())
+      if (!instance || !instance->entry->contains(key)) readObjectKey(o, key, value, at);
+    if (instance) {
+      Location instanceAt{instance->file, at.object, "", ""};
+      for (auto& [key, value] : instance->entry->items())
+        if (key != "template" && key != "overrides") readObjectKey(o, key, value, instanceAt);
     }
     at.field.clear();
     if (j.contains("components")) {
@@ -189,6 +262,33 @@ private:
       readObjects(j["children"], file, &o, at.object);
     }
     --depth_;
+    return o;
+  }
+
+  void readObjectKey(GameObject& o, const std::string& key, const Json& value, Location at) {
+    at.field = key;
+    try {
+      if (key == "name") return;
+      if (key == "tag") {
+        codec::expect(value.is_string(), "a string");
+        o.tag_ = value.get<std::string>();
+      } else if (key == "layer") {
+        o.layer_ = readLayer(value);
+      } else if (key == "active") {
+        codec::expect(value.is_boolean(), "true or false");
+        o.activeSelf_ = value.get<bool>();
+      } else if (key == "position") {
+        o.transform_.setLocalPosition(codec::vec3(value));
+      } else if (key == "rotation") {
+        o.transform_.setLocalEulerAngles(codec::vec3(value));
+      } else if (key == "scale") {
+        o.transform_.setLocalScale(codec::vec3(value));
+      } else if (key != "components" && key != "children") {
+        fail({at.file, at.object, "", ""}, fmt::format("unknown key '{}'", key));
+      }
+    } catch (const FieldError& e) {
+      fail(at, e.what());
+    }
   }
 
   int readLayer(const Json& value) {
@@ -274,12 +374,7 @@ private:
     if (!target) fail(p.at, fmt::format("dangling listener target '{}'", path));
     const TypeInfo* type = registry_.find(typeName);
     if (!type) fail(p.at, fmt::format("unknown listener component type '{}'", typeName));
-    Component* component = nullptr;
-    for (auto& c : target->components_)
-      if (std::type_index(typeid(*c)) == type->type) {
-        component = c.get();
-        break;
-      }
+    Component* component = componentOf(*target, *type);
     if (!component) fail(p.at, fmt::format("object '{}' has no {}", path, typeName));
     const MethodInfo* method = type->method(methodName);
     if (!method) fail(p.at, fmt::format("{} has no method '{}'", typeName, methodName));
@@ -324,7 +419,7 @@ private:
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<PendingRef> refs_;
   std::vector<PendingEvent> events_;
-  std::set<std::string> including_;
+  std::vector<std::string> opened_;  // the included and template files being read, outermost first
   GameObject* scope_ = nullptr;
   Location here_;
   int depth_ = 0;

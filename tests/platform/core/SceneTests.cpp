@@ -320,6 +320,83 @@ TEST_F(SceneFiles, DeepNestingIsRefusedSayingWhere) {
             "levels/chain2.json: object '" + path + "': objects nest more than 256 levels deep");
 }
 
+// A tree template: a trunk with a crown whose component points at a leaf of the same copy.
+const char* kTreeTemplate = R"({"objects": [{"name": "Tree", "position": [9, 9, 9], "components": [{"type": "Everything", "fields": {"label": "tree"}}],
+    "children": [{"name": "Crown", "components": [{"type": "Everything", "fields": {"count": 1, "tint": [0, 1, 0, 1], "object": "Crown/Leaf"}}],
+                  "children": [{"name": "Leaf"}]}]}]})";
+
+TEST_F(SceneFiles, TemplateInstancesTakeTheirOwnTransformAndOverrides) {
+  dir.write("scenery/tree.json", kTreeTemplate);
+  dir.write("scenery/grove.json", R"({"objects": [{"name": "Grove", "children": [
+      {"template": "scenery/tree.json", "name": "Inner", "overrides": {"Crown/Everything.count": 4}}]}]})");
+  openFile(R"({"objects": [{"name": "Park", "children": [
+      {"template": "scenery/tree.json", "name": "Oak", "position": [1, 2, 3], "scale": [2, 2, 2],
+       "overrides": {"Crown/Everything.tint": [1, 0, 0, 1], "Everything.label": "oak", "Crown/Everything.object": "/Park/Birch"}},
+      {"template": "scenery/tree.json", "name": "Birch"},
+      {"template": "scenery/grove.json"}]}]})");
+  GameObject* oak = world.findPath("Park/Oak");
+  GameObject* birch = world.findPath("Park/Birch");
+  ASSERT_NE(oak, nullptr);
+  ASSERT_NE(birch, nullptr);
+  EXPECT_EQ(oak->transform().localPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(oak->transform().localScale(), Vec3(2, 2, 2));
+  EXPECT_EQ(birch->transform().localPosition(), Vec3(9, 9, 9)) << "what the instance leaves out comes from the template";
+  EXPECT_EQ(oak->getComponent<Everything>()->label, "oak");
+  auto* oakCrown = oak->findChild("Crown")->getComponent<Everything>();
+  EXPECT_EQ(oakCrown->tint, Color(1, 0, 0, 1));
+  EXPECT_EQ(oakCrown->count, 1) << "fields not overridden keep the template's values";
+  EXPECT_EQ(oakCrown->object.get(), birch) << "an override's reference is read in the instance's file";
+  auto* birchCrown = birch->findChild("Crown")->getComponent<Everything>();
+  EXPECT_EQ(birchCrown->tint, Color(0, 1, 0, 1)) << "an override changes its instance only";
+  EXPECT_EQ(birchCrown->object.get(), birch->findChild("Crown/Leaf")) << "a template's references stay inside its copy";
+  EXPECT_EQ(world.findPath("Park/Grove/Inner/Crown")->getComponent<Everything>()->count, 4) << "templates use templates";
+}
+
+std::string instanceError(World& world, TempDir& dir, const std::string& instance) {
+  dir.write("scenes/s.json", R"({"objects": [{"name": "Park", "children": [)" + instance + "]}]}");
+  return sceneError(world, "scenes/s.json");
+}
+
+TEST_F(SceneFiles, BadOverridesAndInstancesNameTheFileTheObjectAndTheOverride) {
+  dir.write("scenery/tree.json", kTreeTemplate);
+  const std::string at = "scenes/s.json: object 'Park/Oak': override ";
+  struct Case {
+    std::string overrides, message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {R"("Trunk/Everything.count": 1)", at + "'Trunk/Everything.count': template 'scenery/tree.json' has no object 'Trunk'"},
+           {R"("Crown/Renderer.color": [1, 1, 1, 1])", at + "'Crown/Renderer.color': object 'Crown' has no Renderer"},
+           {R"("Crown/Nope.count": 1)", at + "'Crown/Nope.count': unknown component type 'Nope'"},
+           {R"("Crown/Everything.cont": 1)", at + "'Crown/Everything.cont': Everything has no field 'cont'"},
+           {R"("Crown/Everything.count": "many")", at + "'Crown/Everything.count': expected an integer"},
+           {R"("Crown/Everything": 1)", at + "'Crown/Everything': expected \"<object path>/<Component>.<field>\""},
+           {R"("Crown/Everything.object": "Crown/Leaf")", at + "'Crown/Everything.object': dangling reference 'Crown/Leaf'"}})
+    EXPECT_EQ(instanceError(world, dir, R"({"template": "scenery/tree.json", "name": "Oak", "overrides": {)" + c.overrides + "}}"), c.message);
+  EXPECT_EQ(instanceError(world, dir, R"({"template": "scenery/tree.json", "colour": 1})"),
+            "scenes/s.json: object 'Park': unknown template instance key 'colour'");
+  EXPECT_EQ(instanceError(world, dir, R"({"template": "scenery/tree.json", "name": "Oak", "position": [1, 2]})"),
+            "scenes/s.json: object 'Park/Oak': field position: expected an array of 3 numbers");
+  EXPECT_EQ(instanceError(world, dir, R"({"template": "../tree.json"})"),
+            "scenes/s.json: object 'Park': template '../tree.json' is outside the asset folder");
+  EXPECT_EQ(instanceError(world, dir, R"({"template": "scenery/none.json"})"),
+            "scenes/s.json: object 'Park': cannot read template file 'scenery/none.json'");
+  dir.write("scenery/two.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
+  EXPECT_EQ(instanceError(world, dir, R"({"template": "scenery/two.json"})"),
+            "scenery/two.json: a template file holds exactly one object in \"objects\"");
+}
+
+TEST_F(SceneFiles, TemplatesThatUseThemselvesAreRefused) {
+  dir.write("scenery/a.json", R"({"objects": [{"name": "A", "children": [{"template": "scenery/b.json"}]}]})");
+  dir.write("scenery/b.json", R"({"objects": [{"name": "B", "children": [{"template": "scenery/a.json"}]}]})");
+  EXPECT_EQ(instanceError(world, dir, R"({"template": "scenery/a.json"})"),
+            "scenery/b.json: object 'Park/A/B': template 'scenery/a.json' uses itself: "
+            "scenes/s.json -> scenery/a.json -> scenery/b.json -> scenery/a.json");
+  dir.write("scenery/self.json", R"({"objects": [{"name": "S", "children": [{"template": "scenery/self.json"}]}]})");
+  EXPECT_EQ(sceneError(world, "scenery/self.json"),
+            "scenery/self.json: object 'S': template 'scenery/self.json' uses itself: scenery/self.json -> scenery/self.json")
+      << "a template loaded on its own knows it is open";
+}
+
 TEST_F(SceneFiles, SynchronousLoadsSwitchAfterTheFrameThatAsked) {
   dir.write("scenes/second.json", R"({"objects": [{"name": "New", "components": [{"type": "Probe"}]}]})");
   openFile(R"({"objects": [{"name": "Old", "components": [{"type": "Probe"}]}]})");
