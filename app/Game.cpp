@@ -23,6 +23,7 @@
 #include "platform/kit/KitTypes.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RagdollTypes.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Ui.h"
@@ -78,6 +79,7 @@ void registerPlatformTypes(platform::Registry& r) {
   platform::registerAudioTypes(r);
   platform::registerPhysicsTypes(r);
   platform::registerAnimationTypes(r);
+  platform::registerRagdollTypes(r);
   platform::registerKitTypes(r);
 }
 

@@ -22,6 +22,7 @@ public:
   ~Animation() override;
 
   void setPosing(bool on);
+  bool posing() const { return poser_ != nullptr; }
 
   void animate() override;
   void add(Animator& animator);

@@ -104,6 +104,13 @@ bool Physics::layersCollide(int a, int b) const { return sim_->layers().collide(
 
 unsigned Physics::defaultRaycastLayers() { return ~layerMask({"Ignore Raycast"}); }
 
+std::vector<const Collider*> Physics::staticColliders() const {
+  std::vector<const Collider*> out;
+  for (const auto& c : colliders_)
+    if (!c->owner() && !c->collider().isTrigger) out.push_back(&c->collider());
+  return out;
+}
+
 std::optional<RaycastHit> Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                            unsigned layerMask, bool includeTriggers) {
   float length = glm::length(direction);

@@ -71,6 +71,9 @@ public:
   void pointerDrag(Vec2 screen, int width, int height);
   void pointerUp(Vec2 screen, int width, int height);
 
+  // The solid colliders that belong to no body, in the order they joined: the still world.
+  std::vector<const Collider*> staticColliders() const;
+
   void physicsStep(float dt) override;
 
 private:

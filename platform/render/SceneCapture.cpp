@@ -12,6 +12,7 @@
 #include "platform/core/Graphics.h"
 #include "platform/core/Renderer.h"
 #include "platform/core/World.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/render/ButtonTint.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -57,9 +58,11 @@ void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, std
     items.push_back({order, UiText{rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}});
 }
 
-// The model matrices the look's parts stand on: the animator's pose when it poses the look's
-// skeleton, else the bind pose.
+// The model matrices the look's parts stand on: its ragdoll's bones while it has one, the
+// animator's pose when it poses the look's skeleton, else the bind pose.
 const Pose* lookPose(const FigureLook& figure) {
+  if (auto* ragdoll = figure.gameObject().getComponent<Ragdoll>())
+    if (const Pose* bones = ragdoll->pose()) return bones;
   const auto* animator = figure.gameObject().getComponent<Animator>();
   const Pose* pose = animator ? animator->pose() : nullptr;
   if (!pose || !animator->controller() || animator->controller()->skeleton != figure.look->skeleton) return nullptr;

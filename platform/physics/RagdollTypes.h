@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/core/Registry.h"
+
+namespace platform {
+
+void registerRagdollTypes(Registry& registry);
+
+}  // namespace platform
