@@ -13,6 +13,8 @@ namespace {
 constexpr float kGravity = -9.81f;
 constexpr float kFixedStep = 1.0f / 120;
 constexpr int kMaxSteps = 12;
+// Twice Bullet's default: a chain of eleven bodies keeps its joints closer together.
+constexpr int kSolverIterations = 20;
 constexpr int kGroundGroup = 1;
 constexpr int kLimbGroup = 2;
 constexpr float kLimbFriction = 0.8f;
@@ -114,7 +116,7 @@ RagdollSim::RagdollSim(const Skeleton& skeleton, const std::vector<BoneTransform
     throw std::invalid_argument("a ragdoll's starting pose has " + std::to_string(bones.size()) + " bones, skeleton '" +
                                 skeleton.path + "' " + std::to_string(skeleton.boneCount()));
   world_.setGravity({0, kGravity, 0});
-  world_.getSolverInfo().m_numIterations = 30;
+  world_.getSolverInfo().m_numIterations = kSolverIterations;
   bindModel_ = bindModelOf(skeleton);
   partOfBone_.assign(bones.size(), -1);
   for (int i = 0; i < static_cast<int>(kParts.size()); ++i) addPart(skeleton, i, bones, launch);
