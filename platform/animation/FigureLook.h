@@ -6,6 +6,7 @@
 #include "platform/animation/FigureLookFile.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
 
 namespace platform {
@@ -15,7 +16,9 @@ class Renderer;
 // How a figure is drawn: the parts of a look file on its bones, posed by the object's Animator
 // (its bind pose while it has none), painted from this figure's colours. A part whose colour is
 // fully transparent is left out (no cap, no gloves). The renderer on this object, and those listed
-// in `hides`, stand in for the figure in the game and are not drawn while the look is.
+// in `hides`, stand in for the figure in the game and are not drawn while the look is. With
+// `shownWith` set, the figure is drawn only while that object (the body the game hides and shows)
+// is active.
 class FigureLook : public Component {
 public:
   std::shared_ptr<const FigureLookFile> look;
@@ -29,6 +32,7 @@ public:
   Color helmet{0, 0, 0, 0};
   Color gloves{0, 0, 0, 0};
   std::vector<Ref<Renderer>> hides;
+  Ref<GameObject> shownWith;
 
   const Color& color(LookSlot slot) const { return *palette()[static_cast<std::size_t>(slot)]; }
 
@@ -47,7 +51,8 @@ public:
         .field("cap", &FigureLook::cap)
         .field("helmet", &FigureLook::helmet)
         .field("gloves", &FigureLook::gloves)
-        .field("hides", &FigureLook::hides);
+        .field("hides", &FigureLook::hides)
+        .field("shownWith", &FigureLook::shownWith);
   }
 
 private:

@@ -60,11 +60,6 @@ void Ragdoll::onLateFrame() {
   if (sim_) sim_->step(time().delta());
 }
 
-void Ragdoll::onDestroyed() {
-  sim_.reset();
-  if (riderLook_) riderLook_->setEnabled(true);
-}
-
 void Ragdoll::build() {
   const Animation* animation = world().find<Animation>();
   if (!animation || !animation->posing()) return;
@@ -80,11 +75,7 @@ void Ragdoll::build() {
   std::vector<RagdollGround> ground = groundNear(bones[0].position);
   sim_ = std::make_unique<RagdollSim>(*skeleton_, bones, launchOf(carrier.get()), std::move(ground));
   pose_ = Pose(*skeleton_);
-  if (auto* riderLook = figure.getComponent<FigureLook>()) {
-    wearColours(*look, *riderLook);
-    riderLook->setEnabled(false);
-    riderLook_ = riderLook;
-  }
+  if (const auto* riderLook = figure.getComponent<FigureLook>()) wearColours(*look, *riderLook);
 }
 
 std::vector<RagdollGround> Ragdoll::groundNear(const Vec3& point) const {

@@ -12,15 +12,13 @@
 
 namespace platform {
 
-class FigureLook;
 class RagdollSim;
 struct RagdollGround;
 
 // Draws a figure going limp. When its object wakes, the figure `rider` (an Animator posing the
-// skeleton of this object's FigureLook, and a FigureLook of its own) becomes a ragdoll where it
-// stands, in its last pose, moving with `carrier`: this object's look then wears the rider's
-// colours and stands on the ragdoll's bones, and the rider's look is not drawn while this
-// component lasts.
+// skeleton of this object's FigureLook) becomes a ragdoll where it stands, in its last pose, moving
+// with `carrier`: this object's look then stands on the ragdoll's bones, in the colours of the
+// rider's own look when it has one.
 //
 // Like posing it is presentation only: it acts only while the Animation service poses, and its
 // bodies live in a world of their own with static copies of the solid colliders (on layers that
@@ -41,7 +39,6 @@ public:
 
   void onAwake() override;
   void onLateFrame() override;
-  void onDestroyed() override;
 
   static void describe(TypeBuilder<Ragdoll>& t) {
     t.field("rider", &Ragdoll::rider).field("carrier", &Ragdoll::carrier).field("groundReach", &Ragdoll::groundReach);
@@ -54,7 +51,6 @@ private:
   std::shared_ptr<const Skeleton> skeleton_;
   std::unique_ptr<RagdollSim> sim_;
   Pose pose_;
-  Ref<FigureLook> riderLook_;  // the look this one stands in for, while the ragdoll lasts
 };
 
 }  // namespace platform

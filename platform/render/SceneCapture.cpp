@@ -83,14 +83,15 @@ void addFigureItems(const FigureLook& figure, std::vector<DrawItem>& items) {
   }
 }
 
-// Draws the figures' looks and lists the renderers that stand in for them, sorted.
+// Draws the looks of the figures shown and lists the renderers that stand in for them, sorted.
 std::vector<const Renderer*> addFigures(World& world, std::vector<DrawItem>& items) {
   std::vector<const Renderer*> hidden;
   const FigureLooks* figures = world.find<FigureLooks>();
   if (!figures) return hidden;
   for (const FigureLook* figure : figures->looks()) {
     if (!figure->look) continue;
-    addFigureItems(*figure, items);
+    const GameObject* body = figure->shownWith.get();
+    if (!body || body->activeInHierarchy()) addFigureItems(*figure, items);
     if (const auto* own = figure->gameObject().getComponent<Renderer>()) hidden.push_back(own);
     for (const auto& r : figure->hides)
       if (r) hidden.push_back(r.get());

@@ -1,6 +1,6 @@
 // A rider's crash in the shipped bicycle levels, posed as in the window: the ragdoll starts in the
-// rider's pose, lies still on the ground within 3 s, and the game's trace is the one a run
-// without posing writes.
+// rider's pose, its look follows its bodies, it lies still on the ground within 3 s, and the
+// game's trace is the one a run without posing writes.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -79,10 +79,19 @@ TEST_P(RagdollCrash, StartsInTheRidersPoseAndComesToRestOnTheGroundWithoutChangi
   posed->until(crashedAt + kRestWithin);
   EXPECT_LT(ragdoll->sim()->fastestSpeed(), kStill);
 
+  // The look stands on the bones where the ragdoll's bodies are, wherever the game's capsule went.
+  const platform::Pose* drawn = ragdoll->pose();
+  ASSERT_NE(drawn, nullptr);
+  for (int b = 0; b < drawn->boneCount(); ++b)
+    EXPECT_LT(glm::distance(ragdoll->transform().transformPoint(drawn->modelPosition(b)),
+                            ragdoll->sim()->bones()[static_cast<std::size_t>(b)].position),
+              0.001f)
+        << "bone " << b;
+
   posed->until(end);
   EXPECT_TRUE(posed->out.str() == plainTrace) << "posing changed the game's trace";
 
-  // Queried last: a query brings the game's physics up to date.
+  // Queried after the trace's last frame: a query brings the game's physics up to date.
   auto& physics = posed->world().get<platform::Physics>();
   for (const platform::BoneTransform& bone : ragdoll->sim()->bones()) {
     auto ground = physics.raycast(bone.position + platform::Vec3(0, 3, 0), {0, -1, 0}, 10, platform::layerMask({"Ground"}));

@@ -102,6 +102,15 @@ TEST_F(FigureCapture, TransparentSlotsAreLeftOutAndWithoutALookTheStandInsDraw) 
   EXPECT_EQ(frame.items[1].shape, Shape::Sphere);
 }
 
+TEST_F(FigureCapture, AFigureShownWithABodyIsLeftOutWithItsStandInsWhileTheBodyIsHidden) {
+  GameObject& body = world.createObject("Body", &figure);
+  look.shownWith = &body;
+  world.frame();
+  EXPECT_EQ(capture.scene(640, 360).items.size(), look.look->parts.size());
+  body.setActive(false);
+  EXPECT_TRUE(capture.scene(640, 360).items.empty());
+}
+
 TEST(FigureLookFile, ABadFileIsRefusedNamingWhatIsWrong) {
   testing_support::TempDir dir;
   dir.write("bones.skeleton.json", R"({"bones": [{"name": "Hips", "position": [0, 0, 0]}]})");
