@@ -1,7 +1,5 @@
 #include "platform/physics/Ragdoll.h"
 
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
-
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/FigureLook.h"
