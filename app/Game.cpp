@@ -17,6 +17,8 @@
 #include "platform/core/SceneFile.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
+#include "platform/effects/Effects.h"
+#include "platform/effects/EffectsTypes.h"
 #include "platform/input/Input.h"
 #include "platform/kit/BindingInput.h"
 #include "platform/kit/KeyBindings.h"
@@ -81,6 +83,7 @@ void registerPlatformTypes(platform::Registry& r) {
   platform::registerAnimationTypes(r);
   platform::registerRagdollTypes(r);
   platform::registerKitTypes(r);
+  platform::registerEffectsTypes(r);
 }
 
 void registerAllTypes(platform::Registry& r) {
@@ -146,6 +149,7 @@ void provideEngine(World& world, Backends& backends) {
   world.assets().onLoad<platform::AudioClip>([&audio](const platform::AudioClip& clip) { audio.output().prepare(clip); });
   auto& physics = world.provide(std::make_unique<platform::Physics>(world));
   world.provide(std::make_unique<platform::Animation>(world));
+  world.provide(std::make_unique<platform::Effects>(world));
   // A press that no UI rectangle takes reaches the 3D scene under the pointer.
   ui.setPointerFallback([&physics, &ui](platform::Ui::PointerPhase phase, platform::Vec2 at) {
     auto [w, h] = ui.screenSize();

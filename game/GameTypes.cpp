@@ -4,6 +4,7 @@
 #include "game/bicycle/BicycleReverseHandlings.h"
 #include "game/bicycle/BicycleReverseHandlingsl7.h"
 #include "game/bicycle/Buttoncycle.h"
+#include "game/bicycle/CrashShake.h"
 #include "game/bicycle/TurnPLayercycleon.h"
 #include "game/bicycle/TurnPLayercycleonL7.h"
 #include "game/bicycle/bicycle_code.h"
@@ -112,6 +113,7 @@ void registerGameTypes(platform::Registry& r) {
   r.add<bike_sound>("bike_sound");
   r.add<skidMarks>("skidMarks");
   r.add<skidMarksDestroy>("skidMarksDestroy");
+  r.add<CrashShake>("CrashShake");
   r.add<rear_suspensionAmmo>("rear_suspensionAmmo");
   r.add<mobileControls>("mobileControls");
   registerRaceTypes(r);

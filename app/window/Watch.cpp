@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/animation/Animation.h"
+#include "platform/effects/Effects.h"
 #include "platform/core/Time.h"
 
 namespace app {
@@ -35,6 +36,7 @@ void watch(HeadlessGame& game, WindowView& view, std::vector<Screenshot> shots, 
   auto pending = std::make_shared<std::vector<Screenshot>>(std::move(shots));
   const auto start = Clock::now();
   game.world().get<platform::Animation>().setPosing(true);  // the figures drawn are posed
+  game.world().get<platform::Effects>().setDrawing(true);  // and so are their effects
   game.setFrameListener([&game, &view, pending, paced, start] {
     auto& world = game.world();
     std::vector<InputAction> ignored;

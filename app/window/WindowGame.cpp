@@ -6,6 +6,7 @@
 
 #include "app/window/WindowBackends.h"
 #include "platform/animation/Animation.h"
+#include "platform/effects/Effects.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/store/PrefsStore.h"
 
@@ -50,6 +51,7 @@ WindowGame::WindowGame(const PlayOptions& o, std::ostream& traceOut)
   game_.inject(facts);
   game_.inject(AdScreens::playerDecides());
   game_.world().get<platform::Animation>().setPosing(true);  // the figures drawn are posed
+  game_.world().get<platform::Effects>().setDrawing(true);  // and so are their effects
 }
 
 bool WindowGame::frame(double realStep) {

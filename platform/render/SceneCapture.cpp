@@ -12,6 +12,7 @@
 #include "platform/core/Graphics.h"
 #include "platform/core/Renderer.h"
 #include "platform/core/World.h"
+#include "platform/effects/Effects.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/render/ButtonTint.h"
 #include "platform/ui/Button.h"
@@ -100,6 +101,25 @@ std::vector<const Renderer*> addFigures(World& world, std::vector<DrawItem>& ite
   return hidden;
 }
 
+// A particle as a plane square turned to face the view: the plane's normal (+y) toward the view,
+// its sides along the view's right and up.
+void addParticles(const Effects& effects, const View& view, std::vector<DrawItem>& items) {
+  std::vector<ParticleSprite> sprites;
+  effects.appendParticles(sprites);
+  const Vec3 right = view.rotation * kRight, up = view.rotation * kUp, back = view.rotation * -kForward;
+  for (const ParticleSprite& s : sprites) {
+    const Vec3 at = s.inView ? view.position + view.rotation * s.position : s.position;
+    items.push_back({Shape::Plane, glm::mat4(glm::vec4(right * s.size, 0), glm::vec4(back, 0), glm::vec4(up * s.size, 0), glm::vec4(at, 1)),
+                     s.color});
+  }
+}
+
+View shaken(View view, const CameraShake& shake) {
+  view.position += view.rotation * shake.offset();
+  view.rotation = view.rotation * quatFromEuler(shake.turn());
+  return view;
+}
+
 }  // namespace
 
 SceneFrame SceneCapture::scene(int width, int height) {
@@ -118,9 +138,22 @@ SceneFrame SceneCapture::scene(int width, int height) {
     lastView_ = {c.transform().position(), c.transform().rotation(), c.fieldOfView, c.nearClipPlane, c.farClipPlane};
   }
   frame.view = lastView_;
+  if (const Effects* effects = world_.find<Effects>()) {
+    addParticles(*effects, frame.view, frame.items);
+    frame.view = shaken(frame.view, effects->cameraShake());
+  }
   frame.view.width = width;
   frame.view.height = height;
   return frame;
+}
+
+// Over everything the game shows, and past the reference screen's edges into any letterbox bars.
+void SceneCapture::addFade(UiFrame& frame) const {
+  const Effects* effects = world_.find<Effects>();
+  const float opacity = effects ? effects->fadeOpacity() : 0;
+  if (opacity <= 0) return;
+  const float w = frame.referenceWidth, h = frame.referenceHeight;
+  frame.items.push_back({std::numeric_limits<int>::max(), UiImage{Rect{-w, -h, 3 * w, 3 * h}, Color{0, 0, 0, opacity}, ""}});
 }
 
 UiFrame SceneCapture::ui() const {
@@ -134,6 +167,7 @@ UiFrame SceneCapture::ui() const {
   for (const Label& l : ui->labels())
     frame.items.push_back({std::numeric_limits<int>::max(),
                            UiText{l.rect, l.text, static_cast<float>(l.style.fontSize), l.style.color, l.style.alignment, true}});
+  addFade(frame);
   return frame;
 }
 

@@ -11,7 +11,8 @@ class World;
 // renderer as a draw item, seen from the camera that draws (the highest depth, among equals the one
 // enabled most recently; with none enabled the last view stays), and the images and texts under
 // enabled canvases that the Ui keeps, then the frame's immediate labels on top. Take the scene
-// once a frame: the camera choice counts frames by it.
+// once a frame: the camera choice counts frames by it. With the world's Effects, the scene also
+// holds their particles and is seen through their shake, and the UI lies under their fade.
 class SceneCapture {
 public:
   explicit SceneCapture(World& world) : world_(world) {}
@@ -21,6 +22,8 @@ public:
   UiFrame ui() const;
 
 private:
+  void addFade(UiFrame& frame) const;
+
   World& world_;
   CameraStamps stamps_;
   View lastView_;
