@@ -27,7 +27,7 @@ void Effects::shake(float strength, float seconds) {
 float Effects::fadeOpacity() const { return drawing_ ? fade_.opacity(world_.time().realtime()) : 0; }
 
 void Effects::appendParticles(std::vector<ParticleSprite>& sprites) const {
-  for (const ParticleEmitter* e : emitters_.ordered()) e->appendParticles(sprites);
+  for (const ParticleEmitter* e : emitters()) e->appendParticles(sprites);
 }
 
 void Effects::animate() {

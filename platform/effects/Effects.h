@@ -28,6 +28,8 @@ public:
   float density() const;
 
   void add(ParticleEmitter& emitter) { emitters_.insert(emitter); }
+  // The enabled emitters on active objects, in hierarchy order.
+  const std::vector<ParticleEmitter*>& emitters() const { return emitters_.ordered(); }
   void remove(const ParticleEmitter& emitter) { emitters_.erase(emitter); }
   // A new number for each emitter that seeds its generator, in the order they first emit.
   std::uint32_t nextSerial() { return serial_++; }

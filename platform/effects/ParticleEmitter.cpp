@@ -40,6 +40,7 @@ void ParticleEmitter::onDisabled() {
   pending_ = 0;
   owed_ = 0;
   lastPosition_.reset();
+  speed_ = 0;
 }
 
 Vec3 ParticleEmitter::origin() const { return inView ? viewOffset : transform().position(); }
@@ -51,12 +52,13 @@ Random& ParticleEmitter::random() {
   return *random_;
 }
 
+// While time stands still the particles do too, and only bursts are thrown.
 void ParticleEmitter::simulate(float dt, float density) {
-  if (dt <= 0) return;  // time stands still: so do the particles
-  moveOn(dt);
+  if (dt > 0) moveOn(dt);
   // A burst thins too, but never to nothing.
   if (pending_ > 0) spawn(std::max(1, static_cast<int>(std::lround(static_cast<float>(pending_) * density))));
   pending_ = 0;
+  if (dt <= 0) return;
   if (!movingFastEnough(dt) || !emitting || rate <= 0) {
     owed_ = 0;
     return;
@@ -78,12 +80,16 @@ void ParticleEmitter::moveOn(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
 }
 
-// Measured each frame, so an emitter without a minimum speed still knows where it was.
+// Measured each frame, so an emitter without a minimum speed still knows where it was, and
+// smoothed over about a tenth of a second: a body moved by the physics steps moves only in the
+// frames that have one.
 bool ParticleEmitter::movingFastEnough(float dt) {
+  constexpr float kSmoothing = 0.1f;
   const Vec3 at = transform().position();
-  const float moved = lastPosition_ ? glm::length(at - *lastPosition_) : 0;
+  const float frameSpeed = lastPosition_ ? glm::length(at - *lastPosition_) / dt : 0;
   lastPosition_ = at;
-  return minSpeed <= 0 || moved >= minSpeed * dt;
+  speed_ += (frameSpeed - speed_) * std::min(1.0f, dt / kSmoothing);
+  return minSpeed <= 0 || speed_ >= minSpeed;
 }
 
 // Directions spread evenly over the cap of the cone around the axis.

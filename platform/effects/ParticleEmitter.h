@@ -93,6 +93,7 @@ private:
   std::optional<Random> random_;  // seeded at the first particle, so a headless run makes none
   float owed_ = 0;                // a share of a particle carried to the next frame
   std::optional<Vec3> lastPosition_;
+  float speed_ = 0;  // the object's, smoothed
   int pending_ = 0;                // particles of bursts asked for
 };
 
