@@ -1,6 +1,7 @@
 // Frames a second of the renderer at 1280 x 720 in the offscreen window, for each of the ten levels
 // of the real game in play, at each quality level: the capture from the world, the scene and the UI drawn, and
-// the frame finished. Run with `taskset -c 0,1 env LP_NUM_THREADS=2` for a two-core figure. With
+// the frame finished. BM_RenderLevelWithEffects draws the window's frame as the window plays it:
+// the figures posed and the effects on, the game moved on a frame and then drawn. Run with `taskset -c 0,1 env LP_NUM_THREADS=2` for a two-core figure. With
 // RENDER_BENCH_SHOTS=DIR each case leaves its last frame in DIR/level<N>-q<Q>.png.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +15,8 @@
 
 #include "GameplayLevel.h"
 #include "app/Runner.h"
+#include "platform/animation/Animation.h"
+#include "platform/effects/Effects.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneCapture.h"
 #include "platform/render/SceneRenderer.h"
@@ -26,9 +29,14 @@ using namespace platform;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kInPlay = 40;  // seconds: past each level's loading cover and intro
 
-// A level of the game played headless up to `kInPlay` seconds, kept for every case of that level.
+// A level of the game played headless up to `kInPlay` seconds, kept for every case of that level;
+// `drawn`: with the figures posed and the effects on from the start, as the window plays it.
 struct Level : GameplayLevel {
-  explicit Level(int index) : GameplayLevel(index, "render") { game->run(kInPlay); }
+  Level(int index, bool drawn) : GameplayLevel(index, drawn ? "render-drawn" : "render") {
+    world().get<Animation>().setPosing(drawn);
+    world().get<Effects>().setDrawing(drawn);
+    game->run(kInPlay);
+  }
 };
 
 struct Drawing {
@@ -51,11 +59,16 @@ Drawing& drawing() {
   return d;
 }
 
-Level& level(int index) {
-  static std::map<int, std::unique_ptr<Level>> levels;
-  auto& l = levels[index];
-  if (!l) l = std::make_unique<Level>(index);
-  return *l;
+// One level at a time: the game's static instances are the running game's.
+Level& level(int index, bool drawn = false) {
+  static std::unique_ptr<Level> current;
+  static std::pair<int, bool> key{-1, false};
+  if (key != std::pair{index, drawn}) {
+    current.reset();
+    current = std::make_unique<Level>(index, drawn);
+    key = {index, drawn};
+  }
+  return *current;
 }
 
 void BM_RenderLevel(benchmark::State& state) {
@@ -87,7 +100,46 @@ void BM_RenderLevel(benchmark::State& state) {
   }
 }
 
+std::size_t particleCount(const Effects& effects) {
+  std::size_t n = 0;
+  for (const ParticleEmitter* e : effects.emitters()) n += e->particles().size();
+  return n;
+}
+
+void BM_RenderLevelWithEffects(benchmark::State& state) {
+  int index = static_cast<int>(state.range(0)), quality = static_cast<int>(state.range(1));
+  Drawing& d = drawing();
+  Level& l = level(index, true);
+  SceneCapture capture(l.world());
+  d.scene.setQuality(qualityLevelOf(quality));
+  std::size_t particles = 0, most = 0, items = 0;
+  double cpuBefore = processCpuSeconds();
+  for (auto _ : state) {
+    l.game->frame();
+    SceneFrame frame = capture.scene(kWidth, kHeight);
+    items = frame.items.size();
+    d.scene.draw(frame);
+    d.ui.draw(capture.ui(), kWidth, kHeight);
+    glFinish();
+    d.window.present();
+    particles += particleCount(l.world().get<Effects>());
+    most = std::max(most, particleCount(l.world().get<Effects>()));
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpu_ms"] = (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations()) * 1000;
+  state.counters["items"] = static_cast<double>(items);
+  state.counters["particles"] = static_cast<double>(particles) / static_cast<double>(state.iterations());
+  state.counters["most"] = static_cast<double>(most);
+}
+
 }  // namespace
+
+BENCHMARK(BM_RenderLevelWithEffects)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {1, 2}})
+    ->ArgNames({"level", "quality"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 BENCHMARK(BM_RenderLevel)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {0, 1, 2, 3, 4}})
