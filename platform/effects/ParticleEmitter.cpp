@@ -13,6 +13,9 @@ namespace platform {
 
 namespace {
 
+// A lifetime of 0 or less still shows a particle for a frame, and never divides by zero.
+constexpr float kShortestLife = 1e-3f;
+
 float mixed(float a, float b, float t) { return a + (b - a) * t; }
 
 // A unit vector perpendicular to `v`.
@@ -105,7 +108,7 @@ void ParticleEmitter::spawn(int count) {
     Particle p;
     p.position = origin();
     p.velocity = direction * speed * r.range(0.7f, 1.0f);
-    p.life = lifetime * r.range(0.75f, 1.0f);
+    p.life = std::max(kShortestLife, lifetime * r.range(0.75f, 1.0f));
     p.tint = {r.range(-colorJitter, colorJitter), r.range(-colorJitter, colorJitter), r.range(-colorJitter, colorJitter)};
     particles_.push_back(p);
   }
