@@ -98,7 +98,9 @@ TEST(EffectsInPlay, TheBicycleThrowsDustAndSkidSmokeAndItsCrashShakes) {
       drawn->frames(1);
       seen.look(effects);
     }
-    if (*m.emitter) EXPECT_TRUE(seen.emitters.count(m.emitter)) << m.emitter << " by " << m.at << " s";
+    if (*m.emitter) {
+      EXPECT_TRUE(seen.emitters.count(m.emitter)) << m.emitter << " by " << m.at << " s";
+    }
     EXPECT_EQ(seen.shook, m.shook) << "by " << m.at << " s";
   }
   EXPECT_EQ(drawn->out.str(), headless) << "the effects change nothing the game does";
