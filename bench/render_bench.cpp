@@ -1,7 +1,9 @@
 // Frames a second of the renderer at 1280 x 720 in the offscreen window, for each of the ten levels
 // of the real game in play, at each quality level: the capture from the world, the scene and the UI drawn, and
 // the frame finished. BM_RenderLevelWithEffects draws the window's frame as the window plays it:
-// the figures posed and the effects on, the game moved on a frame and then drawn. Run with `taskset -c 0,1 env LP_NUM_THREADS=2` for a two-core figure. With
+// the figures posed and the effects on, the game moved on a frame and then drawn; with `extra`,
+// that many more particles kept in view (a shower of confetti at its thickest). Run with
+// `taskset -c 0,1 env LP_NUM_THREADS=2` for a two-core figure. With
 // RENDER_BENCH_SHOTS=DIR each case leaves its last frame in DIR/level<N>-q<Q>.png.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,10 +14,12 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "GameplayLevel.h"
 #include "app/Runner.h"
 #include "platform/animation/Animation.h"
+#include "platform/device/Device.h"
 #include "platform/effects/Effects.h"
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneCapture.h"
@@ -30,12 +34,30 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kInPlay = 40;  // seconds: past each level's loading cover and intro
 
 // A level of the game played headless up to `kInPlay` seconds, kept for every case of that level;
-// `drawn`: with the figures posed and the effects on from the start, as the window plays it.
+// `drawn`: with the figures posed and the effects on from the start, as the window plays it, and
+// `extra` particles more in view.
 struct Level : GameplayLevel {
-  Level(int index, bool drawn) : GameplayLevel(index, drawn ? "render-drawn" : "render") {
+  Level(int index, bool drawn, int extra) : GameplayLevel(index, drawn ? "render-drawn" : "render") {
     world().get<Animation>().setPosing(drawn);
     world().get<Effects>().setDrawing(drawn);
+    if (extra > 0) addShower(extra);
     game->run(kInPlay);
+  }
+  // Confetti thrown into the view, `count` of it alive at a time once it has run a lifetime.
+  void addShower(int count) {
+    auto& e = world().createObject("BenchShower").addComponent<ParticleEmitter>();
+    e.inView = true;
+    e.viewOffset = {0, 1, 6};
+    e.lifetime = 2;
+    e.rate = static_cast<float>(count) / (e.lifetime * 0.875f);  // the mean life is 7/8 of it
+    e.maxParticles = count;
+    e.speed = 3;
+    e.spread = 80;
+    e.gravity = 1;
+    e.startSize = e.endSize = 0.1f;
+    e.color = {0.6f, 0.6f, 0.6f, 1};
+    e.endColor = {0.6f, 0.6f, 0.6f, 0.6f};
+    e.colorJitter = 0.4f;
   }
 };
 
@@ -60,13 +82,13 @@ Drawing& drawing() {
 }
 
 // One level at a time: the game's static instances are the running game's.
-Level& level(int index, bool drawn = false) {
+Level& level(int index, bool drawn = false, int extra = 0) {
   static std::unique_ptr<Level> current;
-  static std::pair<int, bool> key{-1, false};
-  if (key != std::pair{index, drawn}) {
+  static std::tuple<int, bool, int> key{-1, false, 0};
+  if (key != std::tuple{index, drawn, extra}) {
     current.reset();
-    current = std::make_unique<Level>(index, drawn);
-    key = {index, drawn};
+    current = std::make_unique<Level>(index, drawn, extra);
+    key = {index, drawn, extra};
   }
   return *current;
 }
@@ -109,9 +131,10 @@ std::size_t particleCount(const Effects& effects) {
 void BM_RenderLevelWithEffects(benchmark::State& state) {
   int index = static_cast<int>(state.range(0)), quality = static_cast<int>(state.range(1));
   Drawing& d = drawing();
-  Level& l = level(index, true);
+  Level& l = level(index, true, static_cast<int>(state.range(2)));
   SceneCapture capture(l.world());
   d.scene.setQuality(qualityLevelOf(quality));
+  l.world().get<Device>().setQualityLevel(quality);  // which the effects' density follows
   std::size_t particles = 0, most = 0, items = 0;
   double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
@@ -135,8 +158,8 @@ void BM_RenderLevelWithEffects(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RenderLevelWithEffects)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {1, 2}})
-    ->ArgNames({"level", "quality"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {1, 2}, {0, 500}})
+    ->ArgNames({"level", "quality", "extra"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);
