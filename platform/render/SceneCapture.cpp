@@ -147,13 +147,13 @@ SceneFrame SceneCapture::scene(int width, int height) {
   return frame;
 }
 
-// Over everything the game shows, and past the reference screen's edges into any letterbox bars.
+// Over the whole reference screen and everything the game shows on it.
 void SceneCapture::addFade(UiFrame& frame) const {
   const Effects* effects = world_.find<Effects>();
   const float opacity = effects ? effects->fadeOpacity() : 0;
   if (opacity <= 0) return;
-  const float w = frame.referenceWidth, h = frame.referenceHeight;
-  frame.items.push_back({std::numeric_limits<int>::max(), UiImage{Rect{-w, -h, 3 * w, 3 * h}, Color{0, 0, 0, opacity}, ""}});
+  const Rect screen{0, 0, frame.referenceWidth, frame.referenceHeight};
+  frame.items.push_back({std::numeric_limits<int>::max(), UiImage{screen, Color{0, 0, 0, opacity}, ""}});
 }
 
 UiFrame SceneCapture::ui() const {
