@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/window/WindowBackends.h"
+#include "game/shell/SavedProgress.h"
 #include "platform/animation/Animation.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/store/PrefsStore.h"
@@ -50,19 +51,26 @@ WindowGame::WindowGame(const PlayOptions& o, std::ostream& traceOut)
   game_.inject(facts);
   game_.inject(AdScreens::playerDecides());
   game_.world().get<platform::Animation>().setPosing(true);  // the figures drawn are posed
+  platform::SdlDevice& device = backends_->sdlDevice();
+  device.setWindowFullScreen(o.window.fullscreen || SavedProgress::of(game_.world()).fullScreen());
+  view_.window().setFullscreen(device.windowFullScreen());
 }
 
 bool WindowGame::frame(double realStep) {
   auto& world = game_.world();
   std::vector<InputAction> actions;
   screens_.follow();
+  platform::SdlDevice& device = backends_->sdlDevice();
+  const bool wasFullscreen = view_.window().fullscreen();
   const bool open = view_.poll(world, actions, &screens_);
+  // F11 changes the player's window mode as the settings panel does; the window follows the device.
+  if (view_.window().fullscreen() != wasFullscreen) device.setWindowFullScreen(view_.window().fullscreen());
   screens_.advance(realStep, actions);
   for (InputAction& a : actions) game_.inject(std::move(a));
-  platform::SdlDevice& device = backends_->sdlDevice();
   device.setController(view_.controller());
   if (recorder_) recorder_->frame(world.time().currentFrame() + 1, realStep);
   game_.frame(realStep);
+  view_.window().setFullscreen(device.windowFullScreen());
   view_.render(world, &screens_);
   view_.present(device.vsync());
   return open && !game_.quitRequested();
