@@ -24,7 +24,13 @@ bool soundOn() { return !MainMenu_Manager::mmsh || MainMenu_Manager::mmsh->sound
 
 void SettingsPanel::onEnabled() { showAll(); }
 
+// Closed with the dialog it lies on (the back key closes that), so the dialog opens again alone.
 void SettingsPanel::onDisabled() {
+  stopListening();
+  gameObject().setActive(false);
+}
+
+void SettingsPanel::stopListening() {
   if (listening_) world().get<platform::BindingInput>().cancelCapture();
   listening_ = nullptr;
 }
@@ -91,7 +97,7 @@ void SettingsPanel::toggleFullScreen() {
 }
 
 void SettingsPanel::resetBindings() {
-  onDisabled();
+  stopListening();
   const auto& settings = world().get<platform::Settings>();
   auto& input = world().get<platform::BindingInput>();
   const auto prefix = platform::KeyBindings::kPrefix;

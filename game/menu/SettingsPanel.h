@@ -12,7 +12,8 @@ class BindingRow;
 
 // The menu's settings panel: the master, effects and music volumes (a slider each, with steps for
 // keys and pads), the window mode, and the key and pad bindings. Every change is stored in the
-// profile and applied at once; opening the panel shows what is stored.
+// profile and applied at once; opening the panel shows what is stored. It lies on the menu's
+// settings dialog and closes with it.
 class SettingsPanel : public platform::Component {
 public:
   platform::Ref<platform::Slider> masterSlider, effectsSlider, musicSlider;
@@ -47,6 +48,7 @@ private:
   void showAll();
   void showVolumes();
   void showBindings();
+  void stopListening();
   void bind(bool pad, const std::string& name);
   static void step(platform::Slider& slider, float by);
 
