@@ -15,10 +15,10 @@
 
 namespace {
 
-std::string percent(float volume) { return std::to_string(std::lround(volume * 100)) + "%"; }
+std::string percentText(float volume) { return std::to_string(std::lround(volume * 100)) + "%"; }
 
 // The menu's sound toggle silences everything; a master volume set meanwhile waits for it.
-bool soundOn() { return !MainMenu_Manager::mmsh || MainMenu_Manager::mmsh->soundState; }
+bool menuSoundIsOn() { return !MainMenu_Manager::mmsh || MainMenu_Manager::mmsh->soundState; }
 
 }  // namespace
 
@@ -51,9 +51,9 @@ void SettingsPanel::showVolumes() {
   masterFill->setFillAmount(masterSlider->value());
   effectsFill->setFillAmount(effectsSlider->value());
   musicFill->setFillAmount(musicSlider->value());
-  masterValue->setText(percent(masterSlider->value()));
-  effectsValue->setText(percent(effectsSlider->value()));
-  musicValue->setText(percent(musicSlider->value()));
+  masterValue->setText(percentText(masterSlider->value()));
+  effectsValue->setText(percentText(effectsSlider->value()));
+  musicValue->setText(percentText(musicSlider->value()));
 }
 
 void SettingsPanel::showBindings() {
@@ -64,7 +64,7 @@ void SettingsPanel::showBindings() {
 void SettingsPanel::masterMoved() {
   if (showing_) return;
   SavedProgress::of(*this).setVol(masterSlider->value());
-  if (soundOn()) SoundManager::_SoundManager->changeVolume();
+  if (menuSoundIsOn()) SoundManager::_SoundManager->changeVolume();
   showVolumes();
 }
 
@@ -110,6 +110,8 @@ void SettingsPanel::resetBindings() {
 }
 
 void SettingsPanel::listen(BindingRow& row) {
+  if (!world().get<platform::BindingInput>().bindings().find(row.control))
+    throw platform::Fault("control", "BindingRow control \"" + row.control + "\" is no control of the binding table");
   showBindings();
   listening_ = &row;
   row.showListening();
@@ -124,9 +126,7 @@ void SettingsPanel::bind(bool pad, const std::string& name) {
   listening_ = nullptr;
   if (!row) return;
   auto& input = world().get<platform::BindingInput>();
-  const platform::KeyBinding* bound = input.bindings().find(row->control);
-  if (!bound) throw platform::Fault("rows", "BindingRow control \"" + row->control + "\" is no control of the binding table");
-  platform::KeyBinding binding = *bound;
+  platform::KeyBinding binding = *input.bindings().find(row->control);  // listen() found it
   if (pad)
     binding.padButton = name;
   else
