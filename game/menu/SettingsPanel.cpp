@@ -83,7 +83,9 @@ void SettingsPanel::musicMoved() {
 }
 
 // To the nearest hundredth, so that steps of a tenth land on tenths.
-void SettingsPanel::step(platform::Slider& slider, float by) { slider.setValue(std::round((slider.value() + by) * 100) / 100); }
+void SettingsPanel::step(platform::Slider& slider, float by) {
+  slider.setValue(std::round((slider.value() + by) * 100) / 100);
+}
 
 void SettingsPanel::stepMaster(float by) { step(*masterSlider, by); }
 void SettingsPanel::stepEffects(float by) { step(*effectsSlider, by); }

@@ -50,7 +50,8 @@ float SavedProgress::volume(const std::string& key) {
   std::string problem;
   float read = kDefault;
   if (*type != platform::PrefsStore::Type::Float) {
-    problem = fmt::format("stored {} is a {}, not a float; using {}", key, platform::PrefsStore::typeName(*type), kDefault);
+    const std::string_view typeName = platform::PrefsStore::typeName(*type);
+    problem = fmt::format("stored {} is a {}, not a float; using {}", key, typeName, kDefault);
   } else {
     float stored = store_.getFloat(key, kDefault);
     read = std::isnan(stored) ? kDefault : std::clamp(stored, 0.0f, 1.0f);

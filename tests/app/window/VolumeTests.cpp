@@ -24,7 +24,8 @@ probes::Sound recordWithVolumes(const std::vector<app::Preset>& volumes) {
   o.scene = 1;
   o.presets = {{"PrivacyPolicy", "int", "1"}};
   o.presets.insert(o.presets.end(), volumes.begin(), volumes.end());
-  o.input = profile.write("in.jsonl", R"({"at":)" + std::to_string(kClickAt) + R"(,"tap":"Canvas/Menu/SettingsButton"})" "\n");
+  const std::string tap = R"({"at":)" + std::to_string(kClickAt) + R"(,"tap":"Canvas/Menu/SettingsButton"})";
+  o.input = profile.write("in.jsonl", tap + "\n");
   o.audioOut = profile.path() / "mix.wav";
   std::ostringstream trace;
   app::HeadlessGame(o, trace).run(kRunEnds);
@@ -44,7 +45,8 @@ class StoredVolume : public testing::TestWithParam<Case> {};
 
 TEST_P(StoredVolume, ScalesTheMixedSoundItGoverns) {
   const Case& c = GetParam();
-  const double heard = recordWithVolumes(c.volumes).rms(c.from, c.to), reference = recordWithVolumes(c.against).rms(c.from, c.to);
+  const double heard = recordWithVolumes(c.volumes).rms(c.from, c.to);
+  const double reference = recordWithVolumes(c.against).rms(c.from, c.to);
   ASSERT_GT(reference, 0.01) << "something sounds in the part compared";
   EXPECT_NEAR(heard / reference, c.ratio, 0.02) << "RMS " << heard << " against " << reference;
 }

@@ -25,22 +25,18 @@ std::string volume(const std::string& which, const std::string& part) { return k
 std::string row(const std::string& control) { return kBox + "Bindings/Bind" + control; }
 
 // The settings button, then the panel's, from `at` on.
-std::vector<std::pair<double, std::string>> openPanel(double at = 0.5) { return {{at, kSettings}, {at + 0.1, kMore}}; }
+std::string openPanel(double at = 0.5) { return taps({{at, kSettings}, {at + 0.1, kMore}}); }
 
-std::vector<std::pair<double, std::string>> operator+(std::vector<std::pair<double, std::string>> a,
-                                                      const std::vector<std::pair<double, std::string>>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-std::string press(double at, const char* kind, const std::string& name) {
+std::string pressAndRelease(double at, const char* kind, const std::string& name) {
   auto line = [&](double t, const char* action) {
     return R"({"at":)" + std::to_string(t) + R"(,")" + kind + R"(":")" + name + R"(","action":")" + action + "\"}\n";
   };
   return line(at, "press") + line(at + 0.05, "release");
 }
 
-std::string textOf(GameRun& run, const std::string& path) { return run.object(path).getComponent<platform::Text>()->text(); }
+std::string textOf(GameRun& run, const std::string& path) {
+  return run.object(path).getComponent<platform::Text>()->text();
+}
 platform::Audio& audio(GameRun& run) { return run.world().get<platform::Audio>(); }
 
 // A finger down on the slider's middle, dragged to `share` of its length and let go.
@@ -64,8 +60,8 @@ void expectVolumes(GameRun& run, float master, float effects, float music) {
   EXPECT_FLOAT_EQ(audio(run).busVolume(AudioBus::Music), music);
 }
 
-// The minus and plus buttons step by a tenth, a finger on a slider sets it where it goes; each volume is stored and sounds at once, and the next run on the profile starts with
-// them and shows them.
+// The minus and plus buttons step by a tenth, a finger on a slider sets it where it goes; each volume is stored and
+// sounds at once, and the next run on the profile starts with them and shows them.
 TEST(SettingsPanel, VolumesSetInThePanelAreStoredAppliedAtOnceAndKeptForTheNextRun) {
   testing_support::TempDir profile;
   auto play = [&profile](const std::string& input) {
@@ -75,11 +71,10 @@ TEST(SettingsPanel, VolumesSetInThePanelAreStoredAppliedAtOnceAndKeptForTheNextR
     run->game = std::make_unique<app::HeadlessGame>(run->options, run->out);
     return run;
   };
-  auto first = play(taps(openPanel() + std::vector<std::pair<double, std::string>>{
-                                            {1, volume("Master", "Minus")},
-                                            {1.1, volume("Master", "Minus")},
-                                            {1.3, volume("Music", "Plus")},
-                                            {1.4, volume("Music", "Minus")}}));
+  auto first = play(openPanel() + taps({{1, volume("Master", "Minus")},
+                                        {1.1, volume("Master", "Minus")},
+                                        {1.3, volume("Music", "Plus")},
+                                        {1.4, volume("Music", "Minus")}}));
   first->until(1.2);
   dragSlider(*first, volume("Effects", "Slider"), 0.25f);
   first->until(1.5);
@@ -91,7 +86,7 @@ TEST(SettingsPanel, VolumesSetInThePanelAreStoredAppliedAtOnceAndKeptForTheNextR
   EXPECT_FLOAT_EQ(first->object(volume("Effects", "Slider/Fill")).getComponent<platform::Image>()->fillAmount(), 0.25f);
   first.reset();
 
-  auto second = play(taps(openPanel()));
+  auto second = play(openPanel());
   second->frames(2);
   expectVolumes(*second, 0.8f, 0.25f, 0.9f);
   second->until(0.7);
@@ -104,8 +99,11 @@ TEST(SettingsPanel, VolumesSetInThePanelAreStoredAppliedAtOnceAndKeptForTheNextR
 // The sound toggle silences everything; a master volume moved meanwhile is stored but waits, and
 // switching the sound on again restores the stored volume.
 TEST(SettingsPanel, TheSoundToggleRestoresTheStoredMasterVolume) {
-  auto run = menuRun({"Vol=float:0.6"}, taps({{0.5, kSettings}, {0.6, kSoundToggle}, {0.7, kMore},
-                                              {0.8, volume("Master", "Plus")}, {0.9, kBox + "BackButton"},
+  auto run = menuRun({"Vol=float:0.6"}, taps({{0.5, kSettings},
+                                              {0.6, kSoundToggle},
+                                              {0.7, kMore},
+                                              {0.8, volume("Master", "Plus")},
+                                              {0.9, kBox + "BackButton"},
                                               {1.0, kSoundToggle}}));
   run->frames(2);
   EXPECT_FLOAT_EQ(audio(*run).masterVolume(), 0.6f) << "applied at start";
@@ -121,9 +119,9 @@ TEST(SettingsPanel, TheSoundToggleRestoresTheStoredMasterVolume) {
 // pad button, in the stored "bind.<control>" form; the new key presses the control at once; the
 // reset goes back to the build's bindings and forgets the stored ones.
 TEST(SettingsPanel, ARebindingIsStoredAndUsedAtOnceAndTheResetForgetsIt) {
-  std::string input = taps(openPanel() + std::vector<std::pair<double, std::string>>{{1, row("Space")}}) +
-                      press(1.1, "key", "Escape") + taps({{1.3, row("Space")}}) + press(1.4, "key", "K") +
-                      taps({{1.6, row("Space")}}) + press(1.7, "pad", "X") + press(2.0, "key", "K") +
+  std::string input = openPanel() + taps({{1, row("Space")}}) + pressAndRelease(1.1, "key", "Escape") +
+                      taps({{1.3, row("Space")}}) + pressAndRelease(1.4, "key", "K") + taps({{1.6, row("Space")}}) +
+                      pressAndRelease(1.7, "pad", "X") + pressAndRelease(2.0, "key", "K") +
                       taps({{2.2, kBox + "ResetButton"}});
   auto run = menuRun({}, input);
   run->until(1.2);
@@ -145,9 +143,9 @@ TEST(SettingsPanel, ARebindingIsStoredAndUsedAtOnceAndTheResetForgetsIt) {
 // arrows and the pad's D-pad move it, Enter and A press, the pad's Start (the back key) closes it
 // with the dialog it lies on, and the dialog opens again alone.
 TEST(SettingsPanel, TheKeysAndThePadWorkThePanel) {
-  std::string input = taps(openPanel()) + press(1, "key", "Left") + press(1.1, "key", "Enter") +
-                      press(1.2, "pad", "DPadUp") + press(1.3, "pad", "A") + press(1.5, "pad", "Start") +
-                      taps({{1.7, kSettings}});
+  std::string input = openPanel() + pressAndRelease(1, "key", "Left") + pressAndRelease(1.1, "key", "Enter") +
+                      pressAndRelease(1.2, "pad", "DPadUp") + pressAndRelease(1.3, "pad", "A") +
+                      pressAndRelease(1.5, "pad", "Start") + taps({{1.7, kSettings}});
   auto run = menuRun({}, input);
   run->until(1.4);
   EXPECT_FLOAT_EQ(run->prefs().getFloat("MusicVol"), 0.9f);
@@ -160,7 +158,7 @@ TEST(SettingsPanel, TheKeysAndThePadWorkThePanel) {
 }
 
 TEST(SettingsPanel, TheFullScreenToggleIsStoredAndGivenToTheDevice) {
-  auto run = menuRun({}, taps(openPanel() + std::vector<std::pair<double, std::string>>{{1, kBox + "FullScreenButton"}}));
+  auto run = menuRun({}, openPanel() + taps({{1, kBox + "FullScreenButton"}}));
   run->until(1.1);
   EXPECT_EQ(run->prefs().getInt("FullScreen"), 1);
   EXPECT_TRUE(run->world().get<platform::Device>().windowFullScreen());
@@ -171,9 +169,11 @@ TEST(SettingsPanel, TheFullScreenToggleIsStoredAndGivenToTheDevice) {
 // a volume out of range reads clamped, each with an error that names it; the panel shows the
 // values in force.
 TEST(SettingsPanel, ABadStoredBindingOrVolumeShowsTheValueInForceWithAClearMessage) {
-  auto run = menuRun({"bind.Space=string:Space|Nope", "SFXVol=float:4"}, taps(openPanel()));
+  auto run = menuRun({"bind.Space=string:Space|Nope", "SFXVol=float:4"}, openPanel());
   run->until(0.7);
-  EXPECT_EQ(run->count("error stored binding bind.Space = \"Space|Nope\": unknown pad button \"Nope\"; keeping \"Space|A\""), 1);
+  EXPECT_EQ(
+      run->count("error stored binding bind.Space = \"Space|Nope\": unknown pad button \"Nope\"; keeping \"Space|A\""),
+      1);
   EXPECT_EQ(run->count("error stored SFXVol 4 is outside 0..1; using 1"), 1);
   EXPECT_EQ(textOf(*run, row("Space") + "/Label"), "Jump, swim: Space | A");
   EXPECT_EQ(textOf(*run, volume("Effects", "Value")), "100%");
