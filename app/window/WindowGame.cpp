@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "app/window/WindowBackends.h"
-#include "game/shell/SavedProgress.h"
 #include "platform/animation/Animation.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/store/PrefsStore.h"
@@ -52,7 +51,7 @@ WindowGame::WindowGame(const PlayOptions& o, std::ostream& traceOut)
   game_.inject(AdScreens::playerDecides());
   game_.world().get<platform::Animation>().setPosing(true);  // the figures drawn are posed
   platform::SdlDevice& device = backends_->sdlDevice();
-  device.setWindowFullScreen(o.window.fullscreen || SavedProgress::of(game_.world()).fullScreen());
+  if (o.window.fullscreen) device.setWindowFullScreen(true);
   view_.window().setFullscreen(device.windowFullScreen());
 }
 

@@ -43,7 +43,7 @@ void SettingsPanel::showAll() {
   musicSlider->setValue(progress.musicVol());
   showing_ = false;
   showVolumes();
-  fullScreenLabel->setText(progress.fullScreen() ? "Full screen: on" : "Full screen: off");
+  fullScreenLabel->setText(world().get<platform::Device>().windowFullScreen() ? "Full screen: on" : "Full screen: off");
   showBindings();
 }
 
@@ -91,10 +91,12 @@ void SettingsPanel::stepMaster(float by) { step(*masterSlider, by); }
 void SettingsPanel::stepEffects(float by) { step(*effectsSlider, by); }
 void SettingsPanel::stepMusic(float by) { step(*musicSlider, by); }
 
+// From the window mode in force, which F11 or --fullscreen may have changed for the session.
 void SettingsPanel::toggleFullScreen() {
-  SavedProgress& progress = SavedProgress::of(*this);
-  progress.setFullScreen(!progress.fullScreen());
-  world().get<platform::Device>().setWindowFullScreen(progress.fullScreen());
+  auto& device = world().get<platform::Device>();
+  const bool on = !device.windowFullScreen();
+  device.setWindowFullScreen(on);
+  SavedProgress::of(*this).setFullScreen(on);
   showAll();
 }
 

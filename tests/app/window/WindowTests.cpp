@@ -280,7 +280,7 @@ TEST_F(WindowGameTest, TheCursorFollowsTheGameAndOnlyThePlayerSetsTheWindowMode)
 }
 
 // The player's window mode: the stored one when the game opens, then the one the settings give the
-// device; F11 changes it as they do.
+// device; F11 changes the device's too, so the settings panel shows the mode in force.
 TEST_F(WindowGameTest, TheWindowModeIsTheStoredOneAndFollowsTheSettings) {
   platform::PrefsStore::open(profile.path(), [](const std::string&) {})->setInt("FullScreen", 1);
   auto game = open(640, 360, 0);

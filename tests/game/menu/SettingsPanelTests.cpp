@@ -157,12 +157,21 @@ TEST(SettingsPanel, TheKeysAndThePadWorkThePanel) {
   EXPECT_FALSE(shown(*run, kPanel));
 }
 
-TEST(SettingsPanel, TheFullScreenToggleIsStoredAndGivenToTheDevice) {
-  auto run = menuRun({}, openPanel() + taps({{1, kBox + "FullScreenButton"}}));
-  run->until(1.1);
-  EXPECT_EQ(run->prefs().getInt("FullScreen"), 1);
-  EXPECT_TRUE(run->world().get<platform::Device>().windowFullScreen());
-  EXPECT_EQ(textOf(*run, kBox + "FullScreenButton/Label"), "Full screen: on");
+// The device holds the stored window mode from the start; the toggle flips the mode in force and
+// stores it.
+TEST(SettingsPanel, TheFullScreenToggleFlipsTheDevicesWindowModeAndStoresIt) {
+  for (bool stored : {false, true}) {
+    auto run = menuRun({"FullScreen=int:" + std::to_string(stored ? 1 : 0)},
+                       openPanel() + taps({{1, kBox + "FullScreenButton"}}));
+    const auto& device = run->world().get<platform::Device>();
+    EXPECT_EQ(device.windowFullScreen(), stored);
+    run->until(0.7);
+    EXPECT_EQ(textOf(*run, kBox + "FullScreenButton/Label"), stored ? "Full screen: on" : "Full screen: off");
+    run->until(1.1);
+    EXPECT_EQ(run->prefs().getInt("FullScreen", -1), stored ? 0 : 1);
+    EXPECT_EQ(device.windowFullScreen(), !stored);
+    EXPECT_EQ(textOf(*run, kBox + "FullScreenButton/Label"), stored ? "Full screen: off" : "Full screen: on");
+  }
 }
 
 // What a profile holds from outside the game: a binding that does not parse keeps the build's,
