@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/GameTypes.h"
+#include "game/shell/SavedProgress.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/Audio.h"
@@ -186,6 +187,8 @@ Game::Game(const GameOptions& o, Backends& backends) {
   installGameServices(world_);
   provideSettings(world_, o.assets / "settings.json");
   backends.provideServices(world_, o);
+  // The player's stored window mode: a front end with a window follows the device's.
+  world_.get<platform::Device>().setWindowFullScreen(SavedProgress::of(world_).fullScreen());
   provideEngine(world_, backends);
 }
 

@@ -34,6 +34,8 @@
 #include "game/menu/ProfileNotice.h"
 #include "game/menu/RotateChar.h"
 #include "game/menu/SelectionStoreHandler.h"
+#include "game/menu/SettingsPanel.h"
+#include "game/menu/BindingRow.h"
 #include "game/shell/AdsCaller.h"
 #include "game/shell/QualitySettingsAdjuster.h"
 #include "game/shell/CheckInternetConnectivity.h"
@@ -91,6 +93,8 @@ void registerGameTypes(platform::Registry& r) {
   r.add<SelectionStoreHandler>("SelectionStoreHandler");
   r.add<MouseHandling>("MouseHandling");
   r.add<ProfileNotice>("ProfileNotice");
+  r.add<SettingsPanel>("SettingsPanel");
+  r.add<BindingRow>("BindingRow");
   r.add<GameplayScript_Handler>("GameplayScript_Handler");
   r.add<LevelModel_Handler>("LevelModel_Handler");
   r.add<TimerScript>("TimerScript");

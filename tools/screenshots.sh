@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the pictures of docs/screenshots/ at 1280 x 720 under SDL's offscreen driver (no display
-# needed): the menu, the character store, a crashed rider, and each of the ten levels in play.
+# needed): the menu, the character store, the settings panel, a crashed rider, and each of the ten levels
+# in play.
 #
 #   bash tools/screenshots.sh [OUT_DIR]      (default docs/screenshots; relative to the repository)
 #
@@ -39,6 +40,8 @@ printf '' >"$work/none.jsonl"
 shot menu 2 --scene 1 --input "$work/none.jsonl"
 printf '%s\n' '{"at":1,"tap":"Canvas/Menu/ShopButton"}' '{"at":2,"tap":"Canvas/Shop/CharactersButton"}' >"$work/store.jsonl"
 shot character-store 4 --scene 1 --input "$work/store.jsonl"
+printf '%s\n' '{"at":1,"tap":"Canvas/Menu/SettingsButton"}' '{"at":1.5,"tap":"Canvas/Settings/MoreSettingsButton"}' >"$work/settings.jsonl"
+shot settings 2 --scene 1 --input "$work/settings.jsonl"
 # The bicycle race's rider crashes at the start line and lies still beside the bicycle.
 printf '%s\n' '{"at":9.1,"key":"Enter","action":"press"}' '{"at":9.15,"key":"Enter","action":"release"}' \
   '{"at":27,"set":"Levels/Level7/rigid_bike","component":"bicycle_code","field":"crashed","value":true}' >"$work/ragdoll.jsonl"

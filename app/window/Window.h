@@ -22,8 +22,8 @@ struct WindowOptions {
 };
 
 // The game's desktop window: the render library's GL window, with SDL's video and game controllers
-// started for it. The window mode is the player's: it starts as asked and F11 toggles it; nothing
-// the game does changes it.
+// started for it. The window mode is the player's: it starts as asked, and the front end sets it
+// as the player's settings and F11 ask; the game's own display calls do not change it.
 class Window {
 public:
   explicit Window(const WindowOptions& options);
@@ -37,7 +37,10 @@ public:
   int height() const { return gl_->windowHeight(); }
   int drawableWidth() const { return gl_->width(); }
   int drawableHeight() const { return gl_->height(); }
-  void toggleFullscreen() { gl_->setFullscreen(!gl_->fullscreen()); }
+  bool fullscreen() const { return gl_->fullscreen(); }
+  void setFullscreen(bool on) {
+    if (on != fullscreen()) gl_->setFullscreen(on);
+  }
   // Waits for the vertical blank when `vsync` (where the display honours it), then shows the frame.
   void present(bool vsync);
   // The cursor as the game asks for it: locked to the window (relative mode) or free, shown or hidden.

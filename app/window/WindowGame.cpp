@@ -52,19 +52,26 @@ WindowGame::WindowGame(const PlayOptions& o, std::ostream& traceOut)
   game_.inject(AdScreens::playerDecides());
   game_.world().get<platform::Animation>().setPosing(true);  // the figures drawn are posed
   game_.world().get<platform::Effects>().setDrawing(true);  // and so are their effects
+  platform::SdlDevice& device = backends_->sdlDevice();
+  if (o.window.fullscreen) device.setWindowFullScreen(true);
+  view_.window().setFullscreen(device.windowFullScreen());
 }
 
 bool WindowGame::frame(double realStep) {
   auto& world = game_.world();
   std::vector<InputAction> actions;
   screens_.follow();
+  platform::SdlDevice& device = backends_->sdlDevice();
+  const bool wasFullscreen = view_.window().fullscreen();
   const bool open = view_.poll(world, actions, &screens_);
+  // F11 changes the player's window mode as the settings panel does; the window follows the device.
+  if (view_.window().fullscreen() != wasFullscreen) device.setWindowFullScreen(view_.window().fullscreen());
   screens_.advance(realStep, actions);
   for (InputAction& a : actions) game_.inject(std::move(a));
-  platform::SdlDevice& device = backends_->sdlDevice();
   device.setController(view_.controller());
   if (recorder_) recorder_->frame(world.time().currentFrame() + 1, realStep);
   game_.frame(realStep);
+  view_.window().setFullscreen(device.windowFullScreen());
   view_.render(world, &screens_);
   view_.present(device.vsync());
   return open && !game_.quitRequested();

@@ -69,7 +69,7 @@ bool WindowView::poll(const platform::World& world, std::vector<InputAction>& ou
     else
       events_.map(e, box, out, requests);
   }
-  if (requests.toggleFullscreen) window_.toggleFullscreen();
+  if (requests.toggleFullscreen) window_.setFullscreen(!window_.fullscreen());
   return !requests.quit;
 }
 

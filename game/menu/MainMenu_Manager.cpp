@@ -130,7 +130,10 @@ void MainMenu_Manager::SoundToggle() {
   bool wasOn = soundState;
   soundState = !soundState;
   soundButton->sprite = wasOn ? SoundOff : soundOn;
-  world().get<platform::Audio>().setMasterVolume(wasOn ? 0.0f : 1.0f);
+  if (wasOn)
+    world().get<platform::Audio>().setMasterVolume(0);
+  else
+    SoundManager::_SoundManager->changeVolume();
 }
 
 void MainMenu_Manager::PlayButtonClickSound() { SoundManager::_SoundManager->playButtonClickSound(); }

@@ -60,7 +60,7 @@ public:
   // Level selection straight back to the main panel.
   void NewBackFromLevelS();
   void settingsDialougStatus(bool show);
-  // Silences or restores every sound of the app through the master volume.
+  // Silences every sound of the app through the master volume, or restores the stored one.
   void SoundToggle();
   void PlayButtonClickSound();
   void Exitbtn();

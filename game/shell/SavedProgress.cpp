@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 #include "platform/store/PrefsStore.h"
@@ -40,8 +43,40 @@ int SavedProgress::accelerating() const { return store_.getInt("Accelerating", 0
 int SavedProgress::reverse() const { return store_.getInt("Reverse", 0); }
 int SavedProgress::braked() const { return store_.getInt("Braked", 0); }
 
-float SavedProgress::vol() const { return store_.getFloat("Vol", 1.0f); }
-float SavedProgress::sfxVol() const { return store_.getFloat("SFXVol", 1.0f); }
+float SavedProgress::volume(const std::string& key) {
+  constexpr float kDefault = 1.0f;
+  std::optional<platform::PrefsStore::Type> type = store_.typeOf(key);
+  if (!type) return kDefault;
+  std::string problem;
+  float read = kDefault;
+  if (*type != platform::PrefsStore::Type::Float) {
+    const std::string_view typeName = platform::PrefsStore::typeName(*type);
+    problem = fmt::format("stored {} is a {}, not a float; using {}", key, typeName, kDefault);
+  } else {
+    float stored = store_.getFloat(key, kDefault);
+    read = std::isnan(stored) ? kDefault : std::clamp(stored, 0.0f, 1.0f);
+    if (read != stored) problem = fmt::format("stored {} {} is outside 0..1; using {}", key, stored, read);
+  }
+  if (!problem.empty() && reportedBadVolumes_.insert(key).second) log_.error(problem);
+  return read;
+}
+void SavedProgress::setVolume(const std::string& key, float volume) {
+  store_.setFloat(key, std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f));
+}
+float SavedProgress::vol() { return volume("Vol"); }
+float SavedProgress::sfxVol() { return volume("SFXVol"); }
+float SavedProgress::musicVol() { return volume("MusicVol"); }
+void SavedProgress::setVol(float v) { setVolume("Vol", v); }
+void SavedProgress::setSfxVol(float v) { setVolume("SFXVol", v); }
+void SavedProgress::setMusicVol(float v) { setVolume("MusicVol", v); }
+void SavedProgress::setBinding(const std::string& control, const std::string& value) {
+  store_.setString("bind." + control, value);
+}
+void SavedProgress::forgetBinding(const std::string& control) {
+  if (store_.hasKey("bind." + control)) store_.deleteKey("bind." + control);
+}
+bool SavedProgress::fullScreen() const { return store_.getInt("FullScreen", 0) == 1; }
+void SavedProgress::setFullScreen(bool on) { store_.setInt("FullScreen", on ? 1 : 0); }
 int SavedProgress::rateUs() const { return store_.getInt("RateUs", 0); }
 void SavedProgress::setRateUs(int value) { store_.setInt("RateUs", value); }
 int SavedProgress::privacyPolicy() const { return store_.getInt("PrivacyPolicy", 0); }

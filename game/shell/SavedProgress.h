@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 
 namespace platform {
@@ -44,8 +45,23 @@ public:
   int reverse() const;
   int braked() const;
 
-  float vol() const;
-  float sfxVol() const;
+  // The volumes 0..1, default 1: "Vol" the master volume, "SFXVol" the effects', "MusicVol" the
+  // music's. A stored value outside 0..1 reads clamped into it, one stored with another type or
+  // not a number reads as 1; the first such read of a key logs one error. The stored value stays.
+  float vol();
+  float sfxVol();
+  float musicVol();
+  // Written clamped into 0..1.
+  void setVol(float volume);
+  void setSfxVol(float volume);
+  void setMusicVol(float volume);
+  // "bind.<control>": the player's own binding of a control, in the build's "<keys>|<pad button>"
+  // form; the game reads it when it starts (app/Game.cpp), the panel also at once.
+  void setBinding(const std::string& control, const std::string& value);
+  void forgetBinding(const std::string& control);
+  // "FullScreen": the player's window mode, 1 full screen, 0 (the default) a window.
+  bool fullScreen() const;
+  void setFullScreen(bool on);
   int rateUs() const;
   void setRateUs(int value);
   int privacyPolicy() const;
@@ -68,7 +84,11 @@ public:
   static std::string unlockedPlayerKey(int character) { return "UnlockedPlayer" + std::to_string(character); }
 
 private:
+  float volume(const std::string& key);
+  void setVolume(const std::string& key, float volume);
+
   platform::PrefsStore& store_;
   const platform::Log& log_;
   bool reportedBadLevel_ = false;
+  std::set<std::string> reportedBadVolumes_;
 };

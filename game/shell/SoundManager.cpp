@@ -1,16 +1,23 @@
 #include "game/shell/SoundManager.h"
 
+#include <utility>
+
 #include "game/shell/SavedProgress.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 
 void SoundManager::onAwake() {
-  if (!_SoundManager)
+  const bool first = !_SoundManager;
+  if (first)
     _SoundManager = this;
   else
     world().destroy(gameObject());
   world().keepAcrossLoads(gameObject());
   verifyAudioSources();
+  if (!first) return;
+  // Only a stored volume that differs is set, so a profile at the defaults changes nothing.
+  if (world().get<platform::Audio>().masterVolume() != SavedProgress::of(*this).vol()) changeVolume();
+  changeBusVolumes();
 }
 
 void SoundManager::playFromStart(platform::AudioSource& source, const Clip& clip) {
@@ -42,9 +49,18 @@ void SoundManager::sfxVolume() { sfxSource->setVolume(SavedProgress::of(*this).s
 
 void SoundManager::changeVolume() { world().get<platform::Audio>().setMasterVolume(SavedProgress::of(*this).vol()); }
 
+void SoundManager::changeBusVolumes() {
+  auto& audio = world().get<platform::Audio>();
+  SavedProgress& progress = SavedProgress::of(*this);
+  for (auto [bus, volume] : {std::pair{platform::AudioBus::Effects, progress.sfxVol()},
+                             std::pair{platform::AudioBus::Music, progress.musicVol()}})
+    if (audio.busVolume(bus) != volume) audio.setBusVolume(bus, volume);
+}
+
 void SoundManager::verifyAudioSources() {
   musicSource->playOnAwake = false;
   musicSource->loop = true;
+  musicSource->bus = platform::AudioBus::Music;
   sfxSource->playOnAwake = false;
   sfxSource->loop = false;
   levelFail_CompleteSource->playOnAwake = false;
@@ -68,5 +84,6 @@ void SoundManager::describe(platform::TypeBuilder<SoundManager>& t) {
       .method("playLevelFailedSound", &S::playLevelFailedSound)
       .method("playLevelCompleteSound", &S::playLevelCompleteSound)
       .method("sfxVolume", &S::sfxVolume)
-      .method("changeVolume", &S::changeVolume);
+      .method("changeVolume", &S::changeVolume)
+      .method("changeBusVolumes", &S::changeBusVolumes);
 }

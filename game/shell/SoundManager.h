@@ -10,7 +10,9 @@
 
 // The game's music, button click and level jingles, one instance for the whole run: the first one
 // wins and survives scene loads, so the music goes on while scenes load. Each scene's controller
-// picks its music when the scene starts.
+// picks its music when the scene starts. The first instance applies the stored master, effects
+// and music volumes when it wakes; the music source plays on the music bus, the others on the
+// effects bus.
 class SoundManager : public platform::Component {
 public:
   using Clip = std::shared_ptr<const platform::AudioClip>;
@@ -42,7 +44,10 @@ public:
   void sfxVolume();
   // The master volume from the stored "Vol".
   void changeVolume();
-  // No source plays when it wakes; only the music loops.
+  // The effects and music bus volumes from the stored "SFXVol" and "MusicVol", each set only where
+  // it differs from what plays.
+  void changeBusVolumes();
+  // No source plays when it wakes; only the music loops, on the music bus.
   void verifyAudioSources();
 
   static void describe(platform::TypeBuilder<SoundManager>& t);

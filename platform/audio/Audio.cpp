@@ -18,6 +18,14 @@ void Audio::setMasterVolume(float volume) {
   output_->setMasterVolume(master_);
 }
 
+void Audio::setBusVolume(AudioBus bus, float volume) {
+  float& v = buses_[static_cast<std::size_t>(bus)];
+  v = std::clamp(volume, 0.0f, 1.0f);
+  const bool music = bus == AudioBus::Music;
+  world_.trace().emit("volume", (music ? "music " : "effects ") + formatNumber(v));
+  output_->setBusVolume(bus, v);
+}
+
 std::vector<AudioSource*> Audio::sources() const {
   std::vector<AudioSource*> out;
   for (const Ref<AudioSource>& s : sources_)

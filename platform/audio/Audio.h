@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,8 @@ namespace platform {
 
 class World;
 
-// The sound service: the master volume (kept across scene loads, as the service lives in the
-// world), the live sources, and their advance through their clips at the start of every frame.
+// The sound service: the master and bus volumes (kept across scene loads, as the service lives in
+// the world), the live sources, and their advance through their clips at the start of every frame.
 class Audio : public Subsystem {
 public:
   // Without an output, sound state is kept exactly and nothing is heard.
@@ -23,8 +24,11 @@ public:
   float masterVolume() const { return master_; }
   // Clamped to 0..1.
   void setMasterVolume(float volume);
-  // What an output plays the source at: its volume times the master volume.
-  float loudness(const AudioSource& source) const { return source.volume() * master_; }
+  float busVolume(AudioBus bus) const { return buses_[static_cast<std::size_t>(bus)]; }
+  // Clamped to 0..1; traced as "volume effects|music <volume>".
+  void setBusVolume(AudioBus bus, float volume);
+  // What an output plays the source at: its volume times its bus's and the master volume.
+  float loudness(const AudioSource& source) const { return source.volume() * busVolume(source.bus) * master_; }
   // Every source that has woken and is not destroyed.
   std::vector<AudioSource*> sources() const;
 
@@ -37,6 +41,7 @@ private:
   World& world_;
   std::unique_ptr<AudioOutput> output_;
   float master_ = 1;
+  std::array<float, kAudioBusCount> buses_{1, 1};
   double lastRealtime_;
   std::vector<Ref<AudioSource>> sources_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/audio/AudioBus.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ public:
   // Once a frame for each playing source: its pitch and loop flag as they are now.
   virtual void update(const AudioSource& source) = 0;
   virtual void setMasterVolume(float volume) = 0;
+  // The volume of every source on `bus`, under the master volume.
+  virtual void setBusVolume(AudioBus /*bus*/, float /*volume*/) {}
   // Called once a frame after the updates, with the real seconds the frame advanced.
   virtual void endFrame(double /*realSeconds*/) {}
   // A clip was loaded and may soon play: an output that renders clips may start on it.

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/audio/AudioBus.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -16,6 +17,7 @@ public:
   bool loop = false;
   float pitch = 1;
   bool playOnAwake = false;  // starts playing the first time the source becomes active
+  AudioBus bus = AudioBus::Effects;  // read when the source starts playing
 
   const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
   // Replacing the clip stops the one playing.
@@ -42,6 +44,7 @@ public:
         .field("volume", &AudioSource::volume_)
         .field("pitch", &AudioSource::pitch)
         .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("bus", &AudioSource::bus)
         .method("play", &AudioSource::play)
         .method("stop", &AudioSource::stop);
   }

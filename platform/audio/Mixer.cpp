@@ -34,6 +34,7 @@ void Mixer::play(const AudioSource& source) {
   if (!source.clip()) return;
   Voice voice{&source, clips_.get(*source.clip())};
   if (voice.pcm->empty()) return;
+  voice.bus = source.bus;
   voice.volume = source.volume();
   voice.gain = target(voice);
   voice.pitch = std::abs(source.pitch);
@@ -57,6 +58,10 @@ void Mixer::update(const AudioSource& source) {
 }
 
 void Mixer::setMasterVolume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
+
+void Mixer::setBusVolume(AudioBus bus, float volume) {
+  buses_[static_cast<std::size_t>(bus)] = std::clamp(volume, 0.0f, 1.0f);
+}
 
 bool Mixer::mixVoice(Voice& voice, float* out, std::size_t frames) const {
   const Pcm& pcm = *voice.pcm;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <iostream>
@@ -11,7 +12,7 @@
 namespace platform {
 
 // Mixes the playing sources into mono samples at kSampleRate, on demand. A voice plays its
-// source's clip at the source's volume times the master volume, resampled by |pitch|, wrapping
+// source's clip at the source's volume times its bus's and the master volume, resampled by |pitch|, wrapping
 // while it loops and ending at the clip's end otherwise. Volume changes and stops ramp over a few
 // milliseconds so they do not click; the sum is soft-limited into -1..1. The same calls always
 // render the same samples.
@@ -24,6 +25,7 @@ public:
   void setVolume(const AudioSource& source) override;
   void update(const AudioSource& source) override;
   void setMasterVolume(float volume) override;
+  void setBusVolume(AudioBus bus, float volume) override;
 
   // Writes the next `frames` samples of the mix to `out`.
   void render(float* out, std::size_t frames);
@@ -37,15 +39,18 @@ private:
     const AudioSource* source;  // empty once stopped and fading out
     std::shared_ptr<const Pcm> pcm;
     double position = 0;
+    AudioBus bus = AudioBus::Effects;
     float volume = 1;
-    float gain = 1;  // ramps toward volume times the master volume
+    float gain = 1;  // ramps toward volume times the bus's and the master volume
     float pitch = 1;
     bool loop = false;
     bool ended = false;
   };
 
   Voice* find(const AudioSource& source);
-  float target(const Voice& voice) const { return voice.source ? voice.volume * master_ : 0.0f; }
+  float target(const Voice& voice) const {
+    return voice.source ? voice.volume * buses_[static_cast<std::size_t>(voice.bus)] * master_ : 0.0f;
+  }
   // Adds the voice to `out`; false once it has ended.
   bool mixVoice(Voice& voice, float* out, std::size_t frames) const;
 
@@ -53,6 +58,7 @@ private:
   // In the order the voices started, so the sum is the same on every run.
   std::vector<Voice> voices_;
   float master_ = 1;
+  std::array<float, kAudioBusCount> buses_{1, 1};
 };
 
 }  // namespace platform

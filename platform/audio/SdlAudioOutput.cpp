@@ -114,4 +114,9 @@ void SdlAudioOutput::setMasterVolume(float volume) {
   mixer_.setMasterVolume(volume);
 }
 
+void SdlAudioOutput::setBusVolume(AudioBus bus, float volume) {
+  std::lock_guard lock(mutex_);
+  mixer_.setBusVolume(bus, volume);
+}
+
 }  // namespace platform

@@ -28,6 +28,7 @@ public:
   void setVolume(const AudioSource& source) override;
   void update(const AudioSource& source) override;
   void setMasterVolume(float volume) override;
+  void setBusVolume(AudioBus bus, float volume) override;
   void prepare(const AudioClip& clip) override;
   void endFrame(double realSeconds) override;
 

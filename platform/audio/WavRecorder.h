@@ -21,6 +21,7 @@ public:
   void setVolume(const AudioSource& source) override { mixer_.setVolume(source); }
   void update(const AudioSource& source) override { mixer_.update(source); }
   void setMasterVolume(float volume) override { mixer_.setMasterVolume(volume); }
+  void setBusVolume(AudioBus bus, float volume) override { mixer_.setBusVolume(bus, volume); }
   void endFrame(double realSeconds) override;
 
   // Writes the header's sizes; also done when the recorder is destroyed.

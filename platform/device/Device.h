@@ -30,6 +30,10 @@ public:
   virtual bool fullScreen() const = 0;
   virtual void setResolution(int width, int height, bool fullScreen) = 0;
   virtual void setFullScreen(bool on) = 0;
+  // The player's own choice of window mode (full screen or a window), apart from the game's
+  // display calls above: a device with a window follows it; one without only keeps it.
+  virtual bool windowFullScreen() const = 0;
+  virtual void setWindowFullScreen(bool on) = 0;
   // Seconds without input before the screen dims, or kNeverSleep.
   virtual void setSleepTimeout(int seconds) = 0;
   virtual int qualityLevel() const = 0;

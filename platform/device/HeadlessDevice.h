@@ -46,6 +46,8 @@ public:
   bool fullScreen() const override { return fullScreen_; }
   void setResolution(int width, int height, bool fullScreen) override;
   void setFullScreen(bool on) override;
+  bool windowFullScreen() const override { return windowFullScreen_; }
+  void setWindowFullScreen(bool on) override { windowFullScreen_ = on; }
   void setSleepTimeout(int seconds) override;
   int qualityLevel() const override { return quality_; }
   // A level outside the quality table is refused with a std::out_of_range.
@@ -76,6 +78,7 @@ private:
   std::string platform_ = "Android";
   int width_ = 1280, height_ = 720;
   bool fullScreen_ = true;
+  bool windowFullScreen_ = false;
   int quality_ = 2;
   int targetFrameRate_ = 60;
   bool quitRequested_ = false;

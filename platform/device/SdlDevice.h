@@ -15,7 +15,7 @@ namespace platform {
 // headless device's, read from the profile; its screen is the window's size when the game starts.
 // Every effect is traced as the headless device traces it, then carried out: the game's
 // resolution and full-screen calls set only the render resolution (the window mode is the
-// player's), links open in the system browser for http and https only, a sleep timeout of "never"
+// player's: windowFullScreen, which the front end follows), links open in the system browser for http and https only, a sleep timeout of "never"
 // keeps the screen saver off, vibration rumbles the game controller. Quitting is a request the
 // front end acts on by closing the window.
 class SdlDevice : public HeadlessDevice {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -73,12 +74,17 @@ void BindingInput::physical(Source source, std::string_view name, bool down) {
   const std::string id = (source == Source::Pad ? "Pad" : "") + std::string(name);
   auto held = held_.find(id);
   if (down == (held != held_.end())) return;
-  const Route route = down ? routeFor(source, name) : held->second;
+  const Route route = !down ? held->second : capture_ ? Route::Captured : routeFor(source, name);
   if (down)
     held_.emplace(id, route);
   else
     held_.erase(held);
   const char* kind = source == Source::Key ? "key" : "pad";
+  if (route == Route::Captured) {
+    trace(kind, name, down);
+    if (down) std::exchange(capture_, nullptr)(source == Source::Pad, std::string(name));
+    return;
+  }
   if (route == Route::Bindings) {
     for (const KeyBinding* b : source == Source::Key ? bindings_.boundToKey(name) : bindings_.boundToPad(name))
       pressControl(b->control, down);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,11 +32,22 @@ class World;
 // on-screen control is shown presses that control either way (the pad's A on a swim button). Keys that do neither are traced as
 // "input key <name> ..." ("input pad <name> ..." for pad buttons) and, when they are keys of
 // Input, pressed there.
+//
+// Rebinding: while a capture waits, the next key or pad button pressed goes to it alone (traced as
+// a plain key), and its release does nothing.
 class BindingInput : public Subsystem {
 public:
   BindingInput(World& world, KeyBindings bindings) : world_(world), bindings_(std::move(bindings)) {}
 
   const KeyBindings& bindings() const { return bindings_; }
+  // Its keys and pad button press `binding.control` from the next press on.
+  void rebind(KeyBinding binding) { bindings_.set(std::move(binding)); }
+
+  // Whether the key came from the pad, and its name.
+  using Capture = std::function<void(bool pad, const std::string& name)>;
+  // The next key or pad button pressed goes to `capture` instead; a later call replaces it.
+  void captureNext(Capture capture) { capture_ = std::move(capture); }
+  void cancelCapture() { capture_ = nullptr; }
 
   // std::invalid_argument for a name that is no key (KeyBindings::isKey or Input's keys) or no
   // pad button. Pressing a held key or releasing a free one does nothing.
@@ -60,7 +72,7 @@ public:
 
 private:
   enum class Source { Key, Pad };
-  enum class Route { Focus, Bindings, Plain };
+  enum class Route { Focus, Bindings, Plain, Captured };
 
   void physical(Source source, std::string_view name, bool down);
   Route routeFor(Source source, std::string_view name) const;
@@ -72,6 +84,7 @@ private:
 
   World& world_;
   KeyBindings bindings_;
+  Capture capture_;
   std::vector<BoundControl*> controls_;  // enabled ones, in the order they were enabled
   std::map<std::string, Route> held_;    // held physical keys ("Pad" prefixed for buttons), by route
   std::map<std::string, int> holds_;     // how many held keys hold each control

@@ -68,6 +68,8 @@ KeyBinding KeyBindings::parse(std::string_view control, std::string_view value) 
   return b;
 }
 
+std::string KeyBindings::format(const KeyBinding& binding) { return joined(binding.keys, " ") + "|" + binding.padButton; }
+
 KeyBindings KeyBindings::load(const Settings& settings, const StoredValue& stored,
                               const std::function<void(const std::string&)>& report) {
   KeyBindings table;

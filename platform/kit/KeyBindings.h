@@ -37,6 +37,8 @@ public:
 
   // One setting's value; std::invalid_argument naming the setting and what is wrong.
   static KeyBinding parse(std::string_view control, std::string_view value);
+  // The setting's value that parses back to `binding`.
+  static std::string format(const KeyBinding& binding);
 
   // Every "bind.<control>" setting, each replaced by the stored string of the same key when there
   // is one. A stored value that does not parse is reported and the setting's default kept; a

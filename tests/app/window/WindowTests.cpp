@@ -21,6 +21,7 @@
 #include "platform/kit/KeyBindings.h"
 #include "platform/services/HeadlessAdNetworks.h"
 #include "platform/services/WindowRatePopup.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Ui.h"
 #include "support/TempDir.h"
@@ -276,6 +277,24 @@ TEST_F(WindowGameTest, TheCursorFollowsTheGameAndOnlyThePlayerSetsTheWindowMode)
   key(SDL_KEYDOWN, SDLK_F11);
   frames(*game, 1);
   EXPECT_FALSE(fullscreen());
+}
+
+// The player's window mode: the stored one when the game opens, then the one the settings give the
+// device; F11 changes the device's too, so the settings panel shows the mode in force.
+TEST_F(WindowGameTest, TheWindowModeIsTheStoredOneAndFollowsTheSettings) {
+  platform::PrefsStore::open(profile.path(), [](const std::string&) {})->setInt("FullScreen", 1);
+  auto game = open(640, 360, 0);
+  auto fullscreen = [&] { return game->view().window().fullscreen(); };
+  EXPECT_TRUE(fullscreen());
+  auto& device = game->game().world().get<platform::Device>();
+  device.setWindowFullScreen(false);
+  frames(*game, 1);
+  EXPECT_FALSE(fullscreen());
+  key(SDL_KEYDOWN, SDLK_F11);
+  key(SDL_KEYUP, SDLK_F11);
+  frames(*game, 1);
+  EXPECT_TRUE(fullscreen());
+  EXPECT_TRUE(device.windowFullScreen());
 }
 
 // The scene is drawn at the quality level the game picks, and follows it when it changes.

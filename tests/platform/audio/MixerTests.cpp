@@ -60,6 +60,29 @@ INSTANTIATE_TEST_SUITE_P(Mixer, MixerVolume,
                                          VolumeCase{"BothHalf", 0.5f, 0.5f, 0.125}, VolumeCase{"Muted", 1, 0, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// Each bus scales its own sources only, under the master volume.
+TEST_F(MixerTest, TheEffectsAndMusicBusesScaleTheirOwnSources) {
+  AudioSource& effect = a.source("Effect", squareClip(0.1));
+  AudioSource& music = a.source("Music", squareClip(0.1));
+  music.bus = AudioBus::Music;
+  audio.setBusVolume(AudioBus::Effects, 0.5f);
+  audio.setBusVolume(AudioBus::Music, 0.25f);
+  audio.setMasterVolume(0.5f);
+  struct Case {
+    AudioSource* source;
+    double peak;
+  };
+  for (const Case& c : {Case{&effect, 0.5 * 0.5 * 0.5}, Case{&music, 0.5 * 0.25 * 0.5}}) {
+    c.source->play();
+    EXPECT_NEAR(measure(render(2400).data(), 2400).peak, c.peak, 1e-4) << c.source->gameObject().name();
+    c.source->stop();
+    renderUntilSilent();
+  }
+  audio.setBusVolume(AudioBus::Music, 2);
+  EXPECT_EQ(audio.busVolume(AudioBus::Music), 1) << "clamped";
+  EXPECT_EQ(audio.loudness(music), 0.5f);
+}
+
 class MixerPitch : public MixerTest, public testing::WithParamInterface<float> {};
 
 TEST_P(MixerPitch, ResamplesSoTheClipLastsItsLengthOverThePitch) {

@@ -247,6 +247,43 @@ TEST_F(Bindings, ArrowsMoveTheFocusOnlyWhileNoStickIsShown) {
   keys.releaseKey("Left");
 }
 
+// A capture takes the next press alone: the focus, the bindings and Input see neither it nor its
+// release; a rebinding holds from the next press on.
+TEST_F(Bindings, ACaptureTakesTheNextPressAloneAndARebindingHoldsAtOnce) {
+  std::vector<std::string> captured;
+  auto capture = [&captured](bool pad, const std::string& name) { captured.push_back((pad ? "pad " : "key ") + name); };
+  keys.captureNext(capture);
+  keys.pressKey("J");
+  keys.pressKey("Escape");
+  keys.releaseKey("J");
+  keys.releaseKey("Escape");
+  EXPECT_THAT(captured, ElementsAre("key J")) << "one press a capture";
+  EXPECT_FALSE(jump.pressed());
+  EXPECT_FALSE(input.virtualHeld("J"));
+  EXPECT_TRUE(input.wentUp("Escape")) << "the press after the capture goes on as ever";
+  keys.captureNext(capture);
+  keys.pressPad("Y");
+  keys.releasePad("Y");
+  keys.captureNext(capture);
+  keys.cancelCapture();
+  keys.pressKey("Q");
+  keys.releaseKey("Q");
+  EXPECT_THAT(captured, ElementsAre("key J", "pad Y"));
+
+  keys.rebind(KeyBindings::parse("J", "K|Y"));
+  keys.pressKey("J");
+  EXPECT_FALSE(jump.pressed()) << "J no longer presses the jump";
+  keys.releaseKey("J");
+  keys.pressKey("K");
+  EXPECT_TRUE(jump.pressed());
+  keys.releaseKey("K");
+  keys.pressPad("Y");
+  keys.releasePad("Y");
+  EXPECT_THAT(clicks, ElementsAre("jump", "jump"));
+  EXPECT_EQ(KeyBindings::format(*keys.bindings().find("J")), "K|Y");
+  EXPECT_EQ(KeyBindings::format(KeyBindings::parse("Up", "Up W|")), "Up W|");
+}
+
 TEST_F(Bindings, UnboundKeysAreTracedAsKeysAndUnknownOnesRefused) {
   keys.pressKey("Q");
   EXPECT_TRUE(input.held("Q"));
