@@ -2,11 +2,12 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/Poser.h"
+#include "platform/animation/TravelSpin.h"
 #include "platform/core/World.h"
 
 namespace platform {
 
-Animation::Animation(World& world) : world_(world), animators_(world) {}
+Animation::Animation(World& world) : world_(world), animators_(world), spins_(world) {}
 
 Animation::~Animation() = default;
 
@@ -23,11 +24,16 @@ void Animation::animate() {
     ikPass(animator);
     if (poser_) poser_->pose(animator);
   });
+  if (poser_) spins_.forEach([&](TravelSpin& spin) { world_.guard(spin, "spin", [&] { spin.spin(); }); });
 }
 
 void Animation::add(Animator& animator) { animators_.insert(animator); }
 
 void Animation::remove(const Animator& animator) { animators_.erase(animator); }
+
+void Animation::add(TravelSpin& spin) { spins_.insert(spin); }
+
+void Animation::remove(const TravelSpin& spin) { spins_.erase(spin); }
 
 void Animation::ikPass(Animator& animator) {
   const int layers = animator.layerCount();

@@ -8,6 +8,7 @@ namespace platform {
 
 class Animator;
 class Poser;
+class TravelSpin;
 class World;
 
 // Moves every active, enabled Animator on once a frame, in hierarchy order: its layers' states
@@ -15,7 +16,7 @@ class World;
 // get the IK pass, once a layer, with IK goals writable only meanwhile. Animators join while they
 // are enabled on active objects: provide it before objects become active. With posing on (a front
 // end that draws figures asks for it; headless runs leave it off), each animator's Pose is then
-// built from its clips and IK goals.
+// built from its clips and IK goals, and every enabled TravelSpin turns its object.
 class Animation : public Subsystem {
 public:
   explicit Animation(World& world);
@@ -27,12 +28,15 @@ public:
   void animate() override;
   void add(Animator& animator);
   void remove(const Animator& animator);
+  void add(TravelSpin& spin);
+  void remove(const TravelSpin& spin);
 
 private:
   void ikPass(Animator& animator);
 
   World& world_;
   HierarchyList<Animator> animators_;
+  HierarchyList<TravelSpin> spins_;
   std::unique_ptr<Poser> poser_;
 };
 

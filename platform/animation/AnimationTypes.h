@@ -4,7 +4,7 @@ namespace platform {
 
 class Registry;
 
-// Registers the animation component types (the animator).
+// Registers the animation component types (the animator, the figure look, the travel spin).
 void registerAnimationTypes(Registry& registry);
 
 }  // namespace platform
