@@ -1,6 +1,8 @@
 #include "platform/animation/Animation.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureLook.h"
+#include "platform/animation/FigureLooks.h"
 #include "platform/animation/Poser.h"
 #include "platform/animation/TravelSpin.h"
 #include "platform/core/World.h"
@@ -24,7 +26,11 @@ void Animation::animate() {
     ikPass(animator);
     if (poser_) poser_->pose(animator);
   });
-  if (poser_) spins_.forEach([&](TravelSpin& spin) { world_.guard(spin, "spin", [&] { spin.spin(); }); });
+  if (!poser_) return;
+  spins_.forEach([&](TravelSpin& spin) { world_.guard(spin, "spin", [&] { spin.spin(); }); });
+  if (const FigureLooks* looks = world_.find<FigureLooks>())
+    for (FigureLook* look : looks->looks())
+      if (!look->gameObject().getComponent<Animator>()) poser_->poseIdle(*look);
 }
 
 void Animation::add(Animator& animator) { animators_.insert(animator); }

@@ -16,7 +16,8 @@ class World;
 // get the IK pass, once a layer, with IK goals writable only meanwhile. Animators join while they
 // are enabled on active objects: provide it before objects become active. With posing on (a front
 // end that draws figures asks for it; headless runs leave it off), each animator's Pose is then
-// built from its clips and IK goals, and every enabled TravelSpin turns its object.
+// built from its clips and IK goals, every enabled TravelSpin turns its object, and each figure
+// look without an Animator takes its idle clip's pose.
 class Animation : public Subsystem {
 public:
   explicit Animation(World& world);

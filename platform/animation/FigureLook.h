@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/animation/AnimationClip.h"
 #include "platform/animation/FigureLookFile.h"
+#include "platform/animation/Pose.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -13,12 +15,12 @@ namespace platform {
 
 class Renderer;
 
-// How a figure is drawn: the parts of a look file on its bones, posed by the object's Animator
-// (its bind pose while it has none), painted from this figure's colours. A part whose colour is
-// fully transparent is left out (no cap, no gloves). The renderer on this object, and those listed
-// in `hides`, stand in for the figure in the game and are not drawn while the look is. With
-// `shownWith` set, the figure is drawn only while that object (the body the game hides and shows)
-// is active.
+// How a figure is drawn: the parts of a look file on its bones, posed by the object's Animator, or
+// while it has none by the `idle` clip played in a loop (its bind pose without either), painted
+// from this figure's colours. A part whose colour is fully transparent is left out (no cap, no
+// gloves). The renderer on this object, and those listed in `hides`, stand in for the figure in
+// the game and are not drawn while the look is. With `shownWith` set, the figure is drawn only
+// while that object (the body the game hides and shows) is active.
 class FigureLook : public Component {
 public:
   std::shared_ptr<const FigureLookFile> look;
@@ -33,8 +35,12 @@ public:
   Color gloves{0, 0, 0, 0};
   std::vector<Ref<Renderer>> hides;
   Ref<GameObject> shownWith;
+  std::shared_ptr<const AnimationClip> idle;
 
   const Color& color(LookSlot slot) const { return *palette()[static_cast<std::size_t>(slot)]; }
+  // The pose the parts stand on: the Animator's when it poses the look's skeleton, else the idle
+  // clip's when figures were posed (see Animation::setPosing), else null for the bind pose.
+  const Pose* pose() const;
 
   // Joins the world's FigureLooks while enabled on an active object.
   void onEnabled() override;
@@ -52,14 +58,20 @@ public:
         .field("helmet", &FigureLook::helmet)
         .field("gloves", &FigureLook::gloves)
         .field("hides", &FigureLook::hides)
-        .field("shownWith", &FigureLook::shownWith);
+        .field("shownWith", &FigureLook::shownWith)
+        .field("idle", &FigureLook::idle);
   }
 
 private:
+  friend class Poser;
+
   // In LookSlot's order.
   std::array<const Color*, kLookSlotCount> palette() const {
     return {&skin, &hair, &eyes, &shirt, &shorts, &shoes, &cap, &helmet, &gloves};
   }
+
+  Pose idlePose_;
+  bool idlePosed_ = false;
 };
 
 }  // namespace platform

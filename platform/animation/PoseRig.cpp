@@ -76,14 +76,7 @@ void PoseRig::resolveMotion(const AnimatorState& state, const StateMotion& motio
   const std::string at = fmt::format("{}: state '{}': clip '{}'", where_, state.name, clip->path);
   if (std::abs(clip->length - state.length) > kLengthSlack)
     problems_.push_back(fmt::format("{}: lasts {} s, the state {} s", at, clip->length, state.length));
-  Motion m{clip, {}, motion.at};
-  for (const BoneTrack& track : clip->tracks) {
-    const int bone = skeleton_->findBone(track.bone);
-    if (bone < 0)
-      problems_.push_back(fmt::format("{}: bone '{}' is not on skeleton '{}'", at, track.bone, skeleton_->path));
-    m.boneOfTrack.push_back(bone);
-  }
-  out.motions.push_back(std::move(m));
+  out.motions.push_back({BoundClip(clip, *skeleton_, at, problems_), motion.at});
 }
 
 void PoseRig::resolveLimbs() {
@@ -99,16 +92,8 @@ const Limb* PoseRig::limb(IkGoal goal) const {
   return l.root >= 0 && l.middle >= 0 && l.end >= 0 ? &l : nullptr;
 }
 
-void PoseRig::applyClip(const Motion& motion, double played, bool loop, std::vector<BoneTransform>& out) const {
-  const AnimationClip& clip = *motion.clip;
-  const float time = clip.timeAt(played * clip.length, loop);
-  for (std::size_t k = 0; k < clip.tracks.size(); ++k) {
-    if (motion.boneOfTrack[k] < 0) continue;
-    const BoneTrack& track = clip.tracks[k];
-    BoneTransform& bone = out[static_cast<std::size_t>(motion.boneOfTrack[k])];
-    if (!track.rotations.empty()) bone.rotation = track.rotationAt(time);
-    if (!track.positions.empty()) bone.position = track.positionAt(time);
-  }
+void PoseRig::play(const Motion& motion, double played, bool loop, std::vector<BoneTransform>& out) {
+  motion.clip.apply(played * motion.clip.clip().length, loop, out);
 }
 
 std::vector<float> PoseRig::weights(const StateRig& state, const Animator& animator) const {
@@ -123,14 +108,14 @@ void PoseRig::sample(int layer, int state, double played, const Animator& animat
                      std::vector<BoneTransform>& scratch) const {
   const StateRig& s = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
   if (s.motions.empty()) return;
-  if (s.motions.size() == 1) return applyClip(s.motions.front(), played, s.state->loop, out);
+  if (s.motions.size() == 1) return play(s.motions.front(), played, s.state->loop, out);
   const std::vector<float> w = weights(s, animator);
   const std::vector<BoneTransform> start = out;
   float total = 0;
   for (std::size_t i = 0; i < s.motions.size(); ++i) {
     if (w[i] <= 0) continue;
     scratch = start;
-    applyClip(s.motions[i], played, s.state->loop, scratch);
+    play(s.motions[i], played, s.state->loop, scratch);
     total += w[i];
     // Each clip joins the running mix at its share of the weight so far.
     for (std::size_t b = 0; b < out.size(); ++b) out[b] = total == w[i] ? scratch[b] : mix(out[b], scratch[b], w[i] / total);

@@ -6,6 +6,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/BoundClip.h"
 #include "platform/animation/Ik.h"
 #include "platform/animation/PoseIk.h"
 #include "platform/animation/Skeleton.h"
@@ -42,8 +43,7 @@ public:
 
 private:
   struct Motion {
-    std::shared_ptr<const AnimationClip> clip;
-    std::vector<int> boneOfTrack;
+    BoundClip clip;
     Vec2 at;
   };
   struct StateRig {
@@ -58,7 +58,8 @@ private:
   void resolveLayer(const AnimatorLayer& layer, Assets& assets);
   void resolveMotion(const AnimatorState& state, const StateMotion& motion, Assets& assets, StateRig& out);
   void resolveLimbs();
-  void applyClip(const Motion& motion, double played, bool loop, std::vector<BoneTransform>& out) const;
+  // The motion at normalized time `played` (loops counted on).
+  static void play(const Motion& motion, double played, bool loop, std::vector<BoneTransform>& out);
   std::vector<float> weights(const StateRig& state, const Animator& animator) const;
 
   std::string where_;

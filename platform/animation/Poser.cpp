@@ -1,6 +1,9 @@
 #include "platform/animation/Poser.h"
 
+#include <fmt/format.h>
+
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureLook.h"
 #include "platform/core/Fault.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -48,6 +51,40 @@ void Poser::blendLayer(const PoseRig& rig, const Animator& animator, int layer, 
   }
   for (int b = 0; b < pose.boneCount(); ++b)
     if (rig.moves(layer, b)) pose.local(b) = mix(pose.local(b), layerPose_[static_cast<std::size_t>(b)], weight);
+}
+
+void Poser::poseIdle(FigureLook& figure) {
+  const IdleRig* rig = figure.idle && figure.look ? idleRigFor(figure) : nullptr;
+  figure.idlePosed_ = rig != nullptr;
+  if (!rig) return;
+  const auto& bind = rig->skeleton->bones;
+  Pose& pose = figure.idlePose_;
+  if (pose.boneCount() != rig->skeleton->boneCount()) pose = Pose(*rig->skeleton);
+  layerPose_.resize(bind.size());
+  for (std::size_t b = 0; b < bind.size(); ++b) layerPose_[b] = bind[b].bind;
+  rig->bound->apply(world_.time().time(), true, layerPose_);
+  for (int b = 0; b < pose.boneCount(); ++b) pose.local(b) = layerPose_[static_cast<std::size_t>(b)];
+  pose.updateModel();
+}
+
+const Poser::IdleRig* Poser::idleRigFor(const FigureLook& figure) {
+  auto key = std::make_pair(figure.idle.get(), figure.look->skeleton);
+  auto it = idleRigs_.find(key);
+  if (it == idleRigs_.end()) {
+    IdleRig rig{figure.idle, nullptr, nullptr};
+    std::vector<std::string> problems;
+    try {
+      std::shared_ptr<const Skeleton> skeleton = world_.assets().load<Skeleton>(figure.look->skeleton);
+      rig.bound = std::make_unique<BoundClip>(figure.idle, *skeleton, fmt::format("idle clip '{}'", figure.idle->path),
+                                              problems);
+      if (problems.empty()) rig.skeleton = std::move(skeleton);
+    } catch (const AssetError& e) {
+      problems.push_back(e.what());
+    }
+    if (!problems.empty()) world_.guard(figure, "pose", [&] { throw Fault("idle", problems.front()); });
+    it = idleRigs_.emplace(std::move(key), std::move(rig)).first;
+  }
+  return it->second.skeleton ? &it->second : nullptr;
 }
 
 // The goals are in world space; the pose is relative to the figure's object.

@@ -5,7 +5,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/animation/Animator.h"
 #include "platform/animation/FigureLook.h"
 #include "platform/animation/FigureLooks.h"
 #include "platform/core/Camera.h"
@@ -59,17 +58,15 @@ void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, std
     items.push_back({order, UiText{rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}});
 }
 
-// The model matrices the look's parts stand on: its ragdoll's bones while it has one, the
-// animator's pose when it poses the look's skeleton, else the bind pose.
+// The model matrices the look's parts stand on: its ragdoll's bones while it has one, else the
+// look's own pose (its animator's or its idle clip's), else none: the bind pose.
 const Pose* lookPose(const FigureLook& figure) {
   if (auto* ragdoll = figure.gameObject().getComponent<Ragdoll>())
     if (const Pose* bones = ragdoll->pose()) return bones;
-  const auto* animator = figure.gameObject().getComponent<Animator>();
-  const Pose* pose = animator ? animator->pose() : nullptr;
-  if (!pose || !animator->controller() || animator->controller()->skeleton != figure.look->skeleton) return nullptr;
-  return pose;
+  return figure.pose();
 }
 
+// A bone's model matrix in the figure's pose, or in the bind pose without one.
 const glm::mat4& boneModel(const FigureLookFile& look, const Pose* pose, int bone) {
   return pose ? pose->model(bone) : look.bindModel[static_cast<std::size_t>(bone)];
 }

@@ -111,6 +111,44 @@ TEST_F(FigureCapture, AFigureShownWithABodyIsLeftOutWithItsStandInsWhileTheBodyI
   EXPECT_TRUE(capture.scene(640, 360).items.empty());
 }
 
+// The menu's figures have no Animator: their looks breathe with an idle clip, and only while posing.
+TEST_F(FigureCapture, ALookWithoutAnAnimatorIsPosedByItsIdleClipWhilePosing) {
+  const auto idle = world.assets().load<AnimationClip>("animations/idle.clip.json");
+  FigureLook& idler = world.createObject("Idler").addComponent<FigureLook>();
+  idler.look = look.look;
+  idler.idle = idle;
+  look.idle = idle;
+  world.runFrames(30);
+  EXPECT_EQ(idler.pose(), nullptr) << "not posed while posing is off";
+
+  animation.setPosing(true);
+  world.runFrames(30);
+  ASSERT_NE(idler.pose(), nullptr);
+  EXPECT_EQ(look.pose(), animator.pose()) << "a figure with an Animator stands on the animator's pose";
+  const Skeleton& skeleton = *world.assets().load<Skeleton>(look.look->skeleton);
+  const float at = idle->timeAt(world.time().time(), true);
+  int moved = 0;
+  for (const BoneTrack& track : idle->tracks) {
+    const int bone = skeleton.findBone(track.bone);
+    if (track.rotations.empty()) continue;
+    const Quat want = track.rotationAt(at);
+    EXPECT_NEAR(std::abs(glm::dot(idler.pose()->local(bone).rotation, want)), 1, 1e-5) << track.bone;
+    moved += std::abs(glm::dot(skeleton.bones[static_cast<std::size_t>(bone)].bind.rotation, want)) < 1 - 1e-6;
+  }
+  EXPECT_GT(moved, 0) << "the clip moves bones away from the bind pose";
+  EXPECT_EQ(world.faultCount(), 0);
+}
+
+TEST_F(FigureCapture, AnIdleClipOffTheLooksSkeletonIsOneFaultAndLeavesTheBindPose) {
+  FigureLook& idler = world.createObject("Idler").addComponent<FigureLook>();
+  idler.look = look.look;
+  idler.idle = world.assets().load<AnimationClip>("animations/door_open.clip.json");
+  animation.setPosing(true);
+  world.runFrames(3);
+  EXPECT_EQ(idler.pose(), nullptr);
+  EXPECT_EQ(world.faultCount(), 1);
+}
+
 TEST(FigureLookFile, ABadFileIsRefusedNamingWhatIsWrong) {
   testing_support::TempDir dir;
   dir.write("bones.skeleton.json", R"({"bones": [{"name": "Hips", "position": [0, 0, 0]}]})");
