@@ -19,6 +19,7 @@ The legs reach the feet by two-bone IK in the side plane (thigh and shin angles 
 place), so the foot's path is exact. The figures' speeds come from the content:
   - race runners ("run", 0.7 s at rate 1) race along their paths at about 6 m/s: stride 4.2 m,
     contact length 0.6 m (what the legs reach from the hips' height), so s = 0.14;
+  - the warm-up runners ("run", 0.7 s) jog their paths at 3 m/s: stride 2.1 m;
   - the javelin thrower's run-up ("run", 0.7 s) follows its path at 2 m/s: stride 1.4 m;
   - the player's on-foot "Run" (0.8 s) and the fighters' "walk" (0.9 s) take the controller's
     "speed" parameter, which the on-foot controller sets to the speed in m/s, as a rate: T / r
@@ -445,6 +446,7 @@ CLIPS = {
     "sit_write": writing,
     "race_run": lambda: stride(0.7, 6.0, 0.6, 0.3, 14, 45, 95, 0.04),
     "race_end": race_end,
+    "jog": lambda: stride(0.7, 3.0, 0.6, 0.18, 8, 32, 85, 0.03),
     "runup_run": lambda: stride(0.7, 2.0, 0.6, 0.15, 8, 30, 80, 0.03),
     "throw": throw,
     "run": lambda: stride(0.8, 1.0, 0.4, 0.12, 6, 30, 80, 0.02),
