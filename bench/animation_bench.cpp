@@ -1,8 +1,14 @@
-// Posing cost: one figure posed a frame, as a window front end that draws figures asks for.
+// Posing cost: one figure posed a frame, as a window front end that draws figures asks for, and
+// every figure of the busiest level.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "GameplayLevel.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/Poser.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -44,5 +50,32 @@ void PoseOneRider(benchmark::State& state) {
   for (auto _ : state) world.frame();
 }
 BENCHMARK(PoseOneRider)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The animators the Animation service moves: enabled, on active objects.
+void collectAnimators(GameObject& object, std::vector<Animator*>& out) {
+  if (!object.activeInHierarchy()) return;
+  for (Animator* a : object.getComponents<Animator>())
+    if (a->enabled()) out.push_back(a);
+  for (const auto& child : object.children()) collectAnimators(*child, out);
+}
+
+// The final race (level index 9) 35 s in, its busiest moment: four warm-up joggers and two race
+// runners on their paths, the player's runner with its arms layer, and the changing-room door.
+// Each iteration is one frame's posing of all of them (states sampled, cross-fades and layers
+// blended, IK goals and look-at applied) on the frame's goals, as the window does after a frame.
+void PoseFinalRaceFigures(benchmark::State& state) {
+  GameplayLevel level(9, "pose");
+  level.game->run(35);
+  std::vector<Animator*> animators;
+  for (const auto& root : level.world().roots()) collectAnimators(*root, animators);
+  Poser poser(level.world());
+  for (Animator* a : animators) poser.pose(*a);  // the rigs resolve once
+  for (Animator* a : animators)
+    if (!a->pose()) state.SkipWithError("a figure was not posed");
+  for (auto _ : state)
+    for (Animator* a : animators) poser.pose(*a);
+  state.counters["figures"] = static_cast<double>(animators.size());
+}
+BENCHMARK(PoseFinalRaceFigures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
