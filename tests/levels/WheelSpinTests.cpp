@@ -1,10 +1,15 @@
-// The bicycle race's bicycle (level index 6) ridden straight off the start: its drawn front wheel
-// turns at the rate its wheel collider rolls.
+// The bicycles of the bicycle race (level index 6) as drawn: the player's front wheel turns at the
+// rate its wheel collider rolls, and the two riders' wheels roll with their travel while their
+// cranks keep time with their legs.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/TravelSpin.h"
 #include "platform/physics/WheelCollider.h"
 #include "support/GameRun.h"
 
@@ -45,6 +50,71 @@ TEST(WheelSpin, TheDrawnFrontWheelTurnsAtTheWheelCollidersRpm) {
   }
   EXPECT_GT(minRpm, 60) << "the bicycle rides forward all the while";
   EXPECT_NEAR(drawnTurn, rolledTurn, 0.02 * rolledTurn) << "rolled " << rolledTurn / 360 << " turns";
+}
+
+// One race rider's drawn bicycle, and what it has done since the riding began: the metres its
+// bicycle travelled, the radians its front wheel and crank turned, the pedalling cycles its legs
+// played.
+class RiderBike {
+public:
+  RiderBike(testing_support::GameRun& run, const std::string& path)
+      : bike(run.object(path).transform()),
+        wheel(run.object(path + "/FrontWheel")),
+        wheelSpin(*wheel.getComponent<platform::TravelSpin>()),
+        crankSpin(*run.object(path + "/pedals").getComponent<platform::TravelSpin>()),
+        legs(*run.object(path + "/Rider").getComponent<platform::Animator>()) {
+    take();
+  }
+
+  // Adds the frame's travel and turns; each frame's turn is under half a turn.
+  void follow() {
+    const platform::Vec3 from = at_;
+    const double wheelFrom = wheel_, crankFrom = crank_, legsFrom = legs_;
+    take();
+    travelled += glm::distance(at_, from);
+    wheelTurned += std::remainder(wheel_ - wheelFrom, 2 * std::numbers::pi);
+    crankTurned += std::remainder(crank_ - crankFrom, 2 * std::numbers::pi);
+    cycles += legs_ - legsFrom;
+  }
+
+  const platform::Transform& bike;
+  const platform::GameObject& wheel;
+  const platform::TravelSpin& wheelSpin;
+  const platform::TravelSpin& crankSpin;
+  const platform::Animator& legs;
+  double travelled = 0, wheelTurned = 0, crankTurned = 0, cycles = 0;
+
+private:
+  void take() {
+    at_ = bike.position();
+    wheel_ = wheelSpin.angle();
+    crank_ = crankSpin.angle();
+    legs_ = legs.playback(0).played;
+  }
+  platform::Vec3 at_;
+  double wheel_ = 0, crank_ = 0, legs_ = 0;
+};
+
+TEST(WheelSpin, TheRidersWheelsRollWithTheirTravelAndTheirCranksKeepTimeWithTheirLegs) {
+  auto run = playLevel(6, R"({"at":19,"tap":"Canvas/ObjectiveDialog/OkButton"})" "\n");
+  run->world().get<platform::Animation>().setPosing(true);
+  run->until(kGo + 1);  // the riders are off
+  RiderBike riders[] = {{*run, "Levels/Level7/cRaceAiPlayer1"}, {*run, "Levels/Level7/cRaceAiPlayer2"}};
+  while (run->world().time().realtime() < kGo + 4) {
+    run->frames(1);
+    for (RiderBike& r : riders) r.follow();
+  }
+  for (const RiderBike& r : riders) {
+    SCOPED_TRACE(r.bike.gameObject().name());
+    EXPECT_EQ(r.wheelSpin.mover.get(), &r.bike.gameObject());
+    // A sphere is 1 m across: the lens's height is the wheel's diameter.
+    EXPECT_NEAR(r.wheelSpin.radius, r.wheel.transform().lossyScale().y / 2, 1e-3);
+    ASSERT_EQ(r.legs.currentState(), "race");
+    EXPECT_GT(r.travelled, 15) << "riding at race speed";
+    EXPECT_NEAR(r.wheelTurned * r.wheelSpin.radius, r.travelled, 0.01 * r.travelled);
+    EXPECT_NEAR(r.crankTurned / (2 * std::numbers::pi), r.cycles, 0.01 * r.cycles)
+        << "a turn of the crank for each pedalling cycle";
+  }
 }
 
 }  // namespace
