@@ -6,7 +6,10 @@
 
 #include "app/check/ShapeFit.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/BoundClip.h"
+#include "platform/animation/FigureLook.h"
 #include "platform/animation/PoseRig.h"
+#include "platform/animation/TravelSpin.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Renderer.h"
@@ -129,6 +132,7 @@ std::vector<Violation> SceneChecker::check(const std::vector<std::unique_ptr<Gam
 
 void SceneChecker::checkObject(const GameObject& o) {
   checkShapes(o);
+  checkDrawnMotion(o);
   for (const auto& c : o.components())
     if (const platform::TypeInfo* type = registry_.find(typeid(*c))) checkComponent({o, *type, *c});
   auto place = [&o](std::string what) { return Violation{o.sourceFile(), o.path(), "", "", std::move(what)}; };
@@ -148,6 +152,28 @@ void SceneChecker::checkShapes(const GameObject& o) {
       const platform::TypeInfo* type = registry_.find(typeid(*c));
       found_.push_back({o.sourceFile(), o.path(), type ? type->name : "", "", *what});
     }
+  }
+}
+
+// A look's idle clip moves only bones of the look's skeleton; a travel spin has a mover to follow and
+// a wheel's radius to divide its travel by.
+void SceneChecker::checkDrawnMotion(const GameObject& o) {
+  auto place = [&o](const char* type, const char* field, std::string what) {
+    return Violation{o.sourceFile(), o.path(), type, field, std::move(what)};
+  };
+  if (const auto* figure = o.getComponent<platform::FigureLook>(); figure && figure->look && figure->idle) {
+    std::vector<std::string> problems;
+    try {
+      auto skeleton = o.world().assets().load<platform::Skeleton>(figure->look->skeleton);
+      platform::BoundClip(figure->idle, *skeleton, fmt::format("clip '{}'", figure->idle->path), problems);
+    } catch (const platform::AssetError& e) {
+      problems.push_back(e.what());
+    }
+    for (std::string& p : problems) found_.push_back(place("FigureLook", "idle", std::move(p)));
+  }
+  for (const platform::TravelSpin* spin : o.getComponents<platform::TravelSpin>()) {
+    if (!spin->mover) found_.push_back(place("TravelSpin", "mover", "required reference is not set"));
+    if (!(spin->radius > 0)) found_.push_back(place("TravelSpin", "radius", fmt::format("{} is not above 0", spin->radius)));
   }
 }
 

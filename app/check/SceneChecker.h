@@ -29,6 +29,7 @@ private:
 
   void checkObject(const platform::GameObject& o);
   void checkShapes(const platform::GameObject& o);
+  void checkDrawnMotion(const platform::GameObject& o);
   void checkCameraDepths();
   void reportSharedDepths(const std::vector<const platform::GameObject*>& cameras, const std::string& when);
   void checkComponent(const Site& at);

@@ -141,6 +141,29 @@ TEST_F(BrokenCopy, AFigureWhoseIkGoalsTheGameSetsNeedsLimbChainsAndAHead) {
         << part << "\n" << r.report;
 }
 
+// What only posing uses is checked too, as posing would report it only in the window.
+TEST_F(BrokenCopy, AnIdleClipOffTheLooksSkeletonAndATravelSpinWithoutMoverOrRadiusAreReported) {
+  json menu = readJson(at("scenes/MainMenu.json"));
+  fieldsOf(*findObject(findObject(menu["objects"], "Character2")->at("children"), "Model"), "FigureLook")["idle"] =
+      "animations/door_open.clip.json";
+  writeJson(at("scenes/MainMenu.json"), menu);
+  json level = readJson(at("levels/Level7.json"));
+  json& wheel = *findObject(findObject(level["objects"], "cRaceAiPlayer2")->at("children"), "RearWheel");
+  fieldsOf(wheel, "TravelSpin").erase("mover");
+  fieldsOf(wheel, "TravelSpin")["radius"] = 0;
+  writeJson(at("levels/Level7.json"), level);
+
+  CheckResult r = check(dir.path());
+  const std::vector<std::vector<std::string>> expected = {
+      {"scenes/MainMenu.json: object 'Canvas/PlayerSelection/Characters/Character2/Model': component FigureLook: field "
+       "idle: clip 'animations/door_open.clip.json': bone 'Leaf' is not on skeleton 'animations/human.skeleton.json'"},
+      {"levels/Level7.json: object 'Levels/Level7/cRaceAiPlayer2/RearWheel': component TravelSpin: field mover: required "
+       "reference is not set"},
+      {"object 'Levels/Level7/cRaceAiPlayer2/RearWheel': component TravelSpin: field radius: 0 is not above 0"},
+  };
+  for (const auto& parts : expected) EXPECT_EQ(linesWith(r.report, parts).size(), 1u) << parts.back() << "\n" << r.report;
+}
+
 TEST_F(BrokenCopy, AShortListIsReportedWithItsCount) {
   json scene = readJson(at("scenes/Gameplay.json"));
   fieldsOf(*findObject(scene["objects"], "GameController"), "GameplayScript_Handler")["cutScenes"].erase(9);
