@@ -62,6 +62,7 @@ public:
         wheel(run.object(path + "/FrontWheel")),
         wheelSpin(*wheel.getComponent<platform::TravelSpin>()),
         crankSpin(*run.object(path + "/pedals").getComponent<platform::TravelSpin>()),
+        leftPedal(run.object(path + "/pedals/pedal_left").transform()),
         legs(*run.object(path + "/Rider").getComponent<platform::Animator>()) {
     take();
   }
@@ -81,6 +82,7 @@ public:
   const platform::GameObject& wheel;
   const platform::TravelSpin& wheelSpin;
   const platform::TravelSpin& crankSpin;
+  const platform::Transform& leftPedal;
   const platform::Animator& legs;
   double travelled = 0, wheelTurned = 0, crankTurned = 0, cycles = 0;
 
@@ -114,6 +116,9 @@ TEST(WheelSpin, TheRidersWheelsRollWithTheirTravelAndTheirCranksKeepTimeWithThei
     EXPECT_NEAR(r.wheelTurned * r.wheelSpin.radius, r.travelled, 0.01 * r.travelled);
     EXPECT_NEAR(r.crankTurned / (2 * std::numbers::pi), r.cycles, 0.01 * r.cycles)
         << "a turn of the crank for each pedalling cycle";
+    // The clip starts with the left foot up, where the left pedal rests, and the crank keeps in step.
+    EXPECT_GT(r.leftPedal.localPosition().y, 0);
+    EXPECT_NEAR(std::remainder(r.crankSpin.angle() / (2 * std::numbers::pi) - r.legs.playback(0).played, 1), 0, 0.02);
   }
 }
 
