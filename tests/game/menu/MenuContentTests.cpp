@@ -5,6 +5,8 @@
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/menu/MenuRun.h"
 #include "game/shell/StoreScriptHandler.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/FigureLook.h"
 #include "platform/core/Transform.h"
 #include "platform/store/PrefsStore.h"
 
@@ -48,6 +50,29 @@ TEST(MenuJourney, LosingTheNetworkCoversTheMenuUntilItComesBack) {
   run.until(16.6);
   EXPECT_FALSE(run.world().findPath("InternetChecker/NoInternetPanel")->activeInHierarchy());
   EXPECT_TRUE(shown(run, "Canvas/PlayerSelection"));
+}
+
+// The store's characters have no animator: posed, their looks breathe with their idle clip, and
+// the menu plays to the same trace as it does unposed.
+TEST(MenuFigures, TheStoresCharactersBreatheWhilePosedAndTheTraceStaysTheSame) {
+  const std::string input = taps({{0.5, kPlay}, {1.5, nextCharacter(0)}});
+  std::vector<std::string> unposed;
+  {
+    auto plain = menuRun({}, input);  // one run at a time: the menu's lasting services are one a process
+    plain->until(2.5);
+    unposed = plain->lines();
+  }
+  auto run = menuRun({}, input);
+  run->world().get<platform::Animation>().setPosing(true);
+  run->until(2);
+  const auto& look = *run->object("Canvas/PlayerSelection/Characters/Character1/Model").getComponent<platform::FigureLook>();
+  ASSERT_TRUE(look.isActiveAndEnabled()) << "the second character is shown";
+  ASSERT_NE(look.pose(), nullptr);
+  const int chest = 2;  // Hips, Spine, Chest
+  const platform::Quat before = look.pose()->local(chest).rotation;
+  run->until(2.5);
+  EXPECT_LT(std::abs(glm::dot(before, look.pose()->local(chest).rotation)), 1 - 1e-7) << "the chest moves as it breathes";
+  EXPECT_EQ(run->lines(), unposed);
 }
 
 class LevelButton : public ::testing::TestWithParam<int> {};
