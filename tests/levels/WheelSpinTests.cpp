@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -97,8 +98,16 @@ private:
   double wheel_ = 0, crank_ = 0, legs_ = 0;
 };
 
+// Drawing only: the race plays to the same trace with the riders' bicycles turning as without.
 TEST(WheelSpin, TheRidersWheelsRollWithTheirTravelAndTheirCranksKeepTimeWithTheirLegs) {
-  auto run = playLevel(6, R"({"at":19,"tap":"Canvas/ObjectiveDialog/OkButton"})" "\n");
+  const std::string input = R"({"at":19,"tap":"Canvas/ObjectiveDialog/OkButton"})" "\n";
+  std::vector<std::string> unposed;
+  {
+    auto plain = playLevel(6, input);  // one run at a time: the game's lasting services are one a process
+    plain->until(kGo + 4);
+    unposed = plain->lines();
+  }
+  auto run = playLevel(6, input);
   run->world().get<platform::Animation>().setPosing(true);
   run->until(kGo + 1);  // the riders are off
   RiderBike riders[] = {{*run, "Levels/Level7/cRaceAiPlayer1"}, {*run, "Levels/Level7/cRaceAiPlayer2"}};
@@ -106,6 +115,7 @@ TEST(WheelSpin, TheRidersWheelsRollWithTheirTravelAndTheirCranksKeepTimeWithThei
     run->frames(1);
     for (RiderBike& r : riders) r.follow();
   }
+  EXPECT_EQ(run->lines(), unposed);
   for (const RiderBike& r : riders) {
     SCOPED_TRACE(r.bike.gameObject().name());
     EXPECT_EQ(r.wheelSpin.mover.get(), &r.bike.gameObject());
