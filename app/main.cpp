@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
   autoplayCmd->add_flag("--quiet", playQuiet, "Do not copy the trace's error and fault lines to standard error");
   autoplayCmd->add_flag("--keyboard", play.keyboard,
                         "Play with the bound keys alone: menus through the focus and Enter, levels through their keys");
+  std::string playAudioOut;
+  autoplayCmd->add_option("--audio-out", playAudioOut, "Record the game's mixed sound to FILE.wav (deterministic)");
   bool autoplayWindow = false;
   autoplayCmd->add_flag("--window", autoplayWindow, "Watch the built-in player in a window, at the game's own pace");
 
@@ -197,6 +199,7 @@ int main(int argc, char** argv) {
     }
     if (autoplayCmd->parsed()) {
       play.profile = playProfile;
+      if (!playAudioOut.empty()) play.audioOut = playAudioOut;
       play.echoErrors = !playQuiet;
       if (!playTrace.empty()) play.trace = playTrace;
       std::optional<app::WindowView> view;

@@ -61,6 +61,7 @@
 #include "game/shell/Splash.h"
 #include "game/shell/analytics.h"
 #include "game/shell/load.h"
+#include "game/sounds/SoundTypes.h"
 #include "platform/core/World.h"
 #include "platform/store/PrefsStore.h"
 
@@ -126,6 +127,7 @@ void registerGameTypes(platform::Registry& r) {
   registerCheckpointTypes(r);
   registerSwimmingTypes(r);
   registerSwitchTypes(r);
+  registerSoundTypes(r);
 }
 
 std::span<const std::string_view> gameSettingKeys() {

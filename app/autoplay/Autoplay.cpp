@@ -45,6 +45,7 @@ int playWith(const std::filesystem::path& profile, const AutoplayOptions& o, std
   run.echoErrors = o.echoErrors;
   run.requireProfile = true;
   run.watch = o.watch;
+  run.audioOut = o.audioOut;
   std::ofstream file;
   std::ostream none(nullptr);
   std::ostream* trace = o.trace ? &std::cout : &none;

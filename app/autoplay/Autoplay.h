@@ -18,6 +18,7 @@ struct AutoplayOptions {
   double fps = 60;
   std::optional<std::string> trace;  // a file, or "-" for standard output
   std::vector<std::string> watch;    // objects whose changes the trace shows, as `run --watch` takes them
+  std::optional<std::filesystem::path> audioOut;  // the game's mixed sound recorded to this WAV file
   // The levels to play, in order: the menu starts the first, "next" each one after it.
   int firstLevel = 0;
   int lastLevel = 9;

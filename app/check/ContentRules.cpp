@@ -48,6 +48,7 @@ std::vector<ComponentRule> makeRules() {
       {.type = "Level2", .exempt = {"cube", "dummygirl", "finalcam"}},
       {.type = "nextCS", .exempt = {"control2"}, .states = {{"dummygirl", {"hello", "idle"}}}},
       {.type = "Level7", .exempt = {"cubeswim"}},
+      {.type = "SoundOnShow", .exempt = {"speaker"}},
       {.type = "LevelsFunctions",
        .exempt = {"news", "spawnpointkaraty", "spwanrace"},
        .tags = {"dressdoor", "level3dress", "dress4door", "level4dress", "racetrack"}},

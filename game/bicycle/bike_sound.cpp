@@ -1,11 +1,18 @@
 #include "game/bicycle/bike_sound.h"
 
+#include <algorithm>
+
 #include "game/bicycle/bicycle_code.h"
 #include "platform/core/FindOrFault.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr float kSlidingStiffness = 0.5f;
 constexpr float kStandingKmh = 1;
+constexpr float kPedalling = 0.1f;  // stick push that turns the pedals
+constexpr float kNaturalKmh = 18;   // where the chain and the freewheel sound at their clips' pitch
+// Seconds without a push before the pedals stand, so keys tapped on and off keep the chain running.
+constexpr float kCoastAfter = 0.4f;
 }  // namespace
 
 void bike_sound::onStart() {
@@ -19,12 +26,31 @@ void bike_sound::onStart() {
   source.setVolume(1);
   skidSound = &source;
   linkToBike = &platform::findOrFault::component<bicycle_code>(gameObject(), "bicycle_code");
+  chainVoice_.attach(*this, chain, 0.5f, true);
+  freewheelVoice_.attach(*this, freewheel, 0.4f, true);
 }
 
 void bike_sound::onFrame() {
   const bicycle_code& bike = *linkToBike;
   skidRear(bike);
   skidFront(bike);
+  roll(bike);
+}
+
+void bike_sound::roll(const bicycle_code& bike) {
+  const bool rolling = bike.bikeSpeed > kStandingKmh && !bike.crashed;
+  sincePush_ = outsideControls->Vertical > kPedalling ? 0 : sincePush_ + time().delta();
+  const bool pedalling = rolling && sincePush_ < kCoastAfter;
+  const bool coasting = rolling && !pedalling;
+  const float pitch = std::clamp(bike.bikeSpeed / kNaturalKmh, 0.5f, 2.0f);
+  for (auto [voice, on] : {std::pair{&chainVoice_, pedalling}, std::pair{&freewheelVoice_, coasting}}) {
+    if (!on) {
+      voice->stop();
+      continue;
+    }
+    voice->setPitch(pitch);
+    if (!voice->isPlaying()) voice->play();
+  }
 }
 
 // A source that is not playing has nothing to stop.
@@ -60,6 +86,8 @@ void bike_sound::describe(platform::TypeBuilder<bike_sound>& t) {
   t.field("linkToBike", &bike_sound::linkToBike)
       .field("skidSound", &bike_sound::skidSound)
       .field("skid", &bike_sound::skid)
+      .field("chain", &bike_sound::chain)
+      .field("freewheel", &bike_sound::freewheel)
       .field("isSkidingFront", &bike_sound::isSkidingFront)
       .field("isSkidingRear", &bike_sound::isSkidingRear)
       .field("ctrlHub", &bike_sound::ctrlHub)

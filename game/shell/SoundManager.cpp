@@ -39,6 +39,10 @@ void SoundManager::playGameplaySounds(float temp) {
 
 void SoundManager::playGameplaySounds() { playFromStart(*musicSource, gamePlaySound); }
 
+void SoundManager::playLevelMusic(const Clip& clip) {
+  if (musicSource->clip() != clip) playFromStart(*musicSource, clip);
+}
+
 void SoundManager::playButtonClickSound() { playFromStart(*sfxSource, buttonClick); }
 
 void SoundManager::playLevelFailedSound() { playFromStart(*levelFail_CompleteSource, levelFailed); }

@@ -37,6 +37,8 @@ public:
   // The gameplay music from its start, at music volume `temp`.
   void playGameplaySounds(float temp);
   void playGameplaySounds();
+  // The music of the level being played in place of what plays, at the music volume set.
+  void playLevelMusic(const Clip& clip);
   void playButtonClickSound();
   void playLevelFailedSound();
   void playLevelCompleteSound();

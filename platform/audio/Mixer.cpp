@@ -42,8 +42,15 @@ void Mixer::play(const AudioSource& source) {
   voices_.push_back(std::move(voice));
 }
 
+// A voice replaced in the frame it started has nothing to fade out: it goes at once, so that a
+// clip swapped for another at its start is not heard for the length of a fade.
 void Mixer::stop(const AudioSource& source) {
-  if (Voice* v = find(source)) v->source = nullptr;
+  Voice* v = find(source);
+  if (!v) return;
+  if (v->sounded)
+    v->source = nullptr;
+  else
+    voices_.erase(voices_.begin() + (v - voices_.data()));
 }
 
 void Mixer::setVolume(const AudioSource& source) {
@@ -67,6 +74,7 @@ bool Mixer::mixVoice(Voice& voice, float* out, std::size_t frames) const {
   const Pcm& pcm = *voice.pcm;
   const auto length = static_cast<double>(pcm.size());
   const float goal = target(voice);
+  voice.sounded = voice.sounded || frames > 0;
   for (std::size_t i = 0; i < frames; ++i) {
     if (voice.position >= length) {
       if (!voice.loop) return false;

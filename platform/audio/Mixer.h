@@ -14,8 +14,8 @@ namespace platform {
 // Mixes the playing sources into mono samples at kSampleRate, on demand. A voice plays its
 // source's clip at the source's volume times its bus's and the master volume, resampled by |pitch|, wrapping
 // while it loops and ending at the clip's end otherwise. Volume changes and stops ramp over a few
-// milliseconds so they do not click; the sum is soft-limited into -1..1. The same calls always
-// render the same samples.
+// milliseconds so they do not click (a voice stopped before it sounded is dropped); the sum is
+// soft-limited into -1..1. The same calls always render the same samples.
 class Mixer : public AudioOutput {
 public:
   explicit Mixer(std::filesystem::path assetRoot, std::ostream& report = std::cerr);
@@ -44,6 +44,7 @@ private:
     float gain = 1;  // ramps toward volume times the bus's and the master volume
     float pitch = 1;
     bool loop = false;
+    bool sounded = false;  // a sample of it has been mixed
     bool ended = false;
   };
 

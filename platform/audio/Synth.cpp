@@ -71,23 +71,19 @@ private:
   double phase_ = 0;
 };
 
-// A second-order low- or high-pass section (the usual bilinear-transform design).
+// A second-order low-, high- or band-pass section (the usual bilinear-transform design). A swept
+// cutoff glides exponentially and the coefficients follow it every few samples.
 class Biquad {
 public:
-  explicit Biquad(const Filter& f) {
-    const double w = 2 * std::numbers::pi * f.cutoff * kDt;
-    const double alpha = std::sin(w) / (2 * f.q);
-    const double c = std::cos(w);
-    const double a0 = 1 + alpha;
-    const double edge = f.highPass ? (1 + c) / 2 : (1 - c) / 2;
-    b0_ = edge / a0;
-    b1_ = (f.highPass ? -2 * edge : 2 * edge) / a0;
-    b2_ = b0_;
-    a1_ = -2 * c / a0;
-    a2_ = (1 - alpha) / a0;
-  }
+  explicit Biquad(const Filter& f) : f_(f) { tune(f.cutoff); }
 
   double next(double x) {
+    if (f_.sweepTo > 0 && countdown_-- == 0) {
+      countdown_ = kRetuneSamples - 1;
+      const double done = f_.sweepTime > 0 ? std::min(1.0, t_ / f_.sweepTime) : 1;
+      tune(f_.cutoff * std::pow(f_.sweepTo / f_.cutoff, done));
+    }
+    t_ += kDt * (f_.sweepTo > 0);
     const double y = b0_ * x + z1_;
     z1_ = b1_ * x - a1_ * y + z2_;
     z2_ = b2_ * x - a2_ * y;
@@ -95,21 +91,53 @@ public:
   }
 
 private:
-  double b0_, b1_, b2_, a1_, a2_;
+  static constexpr int kRetuneSamples = 16;
+
+  void tune(double cutoff) {
+    const double w = 2 * std::numbers::pi * cutoff * kDt;
+    const double alpha = std::sin(w) / (2 * f_.q);
+    const double c = std::cos(w);
+    const double a0 = 1 + alpha;
+    switch (f_.type) {
+      case FilterType::LowPass:
+        b0_ = (1 - c) / 2 / a0;
+        b1_ = (1 - c) / a0;
+        b2_ = b0_;
+        break;
+      case FilterType::HighPass:
+        b0_ = (1 + c) / 2 / a0;
+        b1_ = -(1 + c) / a0;
+        b2_ = b0_;
+        break;
+      case FilterType::BandPass:  // unity gain at the centre
+        b0_ = alpha / a0;
+        b1_ = 0;
+        b2_ = -b0_;
+        break;
+    }
+    a1_ = -2 * c / a0;
+    a2_ = (1 - alpha) / a0;
+  }
+
+  Filter f_;
+  double t_ = 0;
+  int countdown_ = 0;
+  double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
   double z1_ = 0, z2_ = 0;
 };
 
 // The level of a note's envelope `t` seconds after its start, its key held for `gate` seconds.
 double envelopeAt(const Envelope& e, double t, double gate) {
-  auto held = [&e](double s) {
+  auto fall = [&e](double share) { return std::pow(share, e.curve); };  // 1 down to 0
+  auto held = [&](double s) {
     if (s < e.attack) return s / e.attack;
     s -= e.attack;
-    if (s < e.decay) return 1 - (1 - e.sustain) * (s / e.decay);
+    if (s < e.decay) return e.sustain + (1 - e.sustain) * fall(1 - s / e.decay);
     return e.sustain;
   };
   if (t < gate) return held(t);
   if (e.release <= 0) return 0;
-  return held(gate) * std::max(0.0, 1 - (t - gate) / e.release);
+  return held(gate) * fall(std::max(0.0, 1 - (t - gate) / e.release));
 }
 
 // How long a note sounds: a percussive envelope (no sustain) is silent once it has decayed.
@@ -117,6 +145,8 @@ double soundingSeconds(const Envelope& e, double gate) {
   if (e.sustain == 0 && gate >= e.attack + e.decay) return e.attack + e.decay;
   return gate + e.release;
 }
+
+double wobble(const Wobble& w, double t) { return w.depth * std::sin(2 * std::numbers::pi * w.rate * t); }
 
 // A clip being rendered.
 struct Canvas {
@@ -149,9 +179,12 @@ void renderLayer(Canvas& c, const Layer& layer, double midi, double gain, double
   for (std::size_t i = 0; i < samples; ++i) {
     const double t = static_cast<double>(i) * kDt;
     const bool sweeping = t < layer.sweepTime;
-    double x = osc.next(sweeping ? midiToHz(base + layer.sweepSemitones * t / layer.sweepTime) : settled);
+    const double vibrato = wobble(layer.vibrato, t);
+    const double pitch = sweeping ? base + layer.sweepSemitones * t / layer.sweepTime : base + layer.sweepSemitones;
+    double x = osc.next(vibrato == 0 && !sweeping ? settled : midiToHz(pitch + vibrato));
     for (Biquad& f : filters) x = f.next(x);
-    addSample(c, start + i, x * envelopeAt(layer.envelope, t, gate) * layer.gain * gain);
+    const double level = envelopeAt(layer.envelope, t, gate) * (1 - layer.tremolo.depth * (0.5 + 0.5 * wobble({layer.tremolo.rate, 1}, t)));
+    addSample(c, start + i, x * level * layer.gain * gain);
   }
 }
 

@@ -80,28 +80,44 @@ Wave parseWave(const Reader& r) {
 }
 
 Envelope parseEnvelope(const Reader& r) {
-  r.expectObject({"attack", "decay", "sustain", "release"});
+  r.expectObject({"attack", "decay", "sustain", "release", "curve"});
   Envelope e;
   e.attack = r.number("attack", e.attack, 0, kLongestClipSeconds);
   e.decay = r.number("decay", e.decay, 0, kLongestClipSeconds);
   e.sustain = r.number("sustain", e.sustain, 0, 1);
   e.release = r.number("release", e.release, 0, kLongestClipSeconds);
+  e.curve = r.number("curve", e.curve, 1, 16);
   return e;
 }
 
 Filter parseFilter(const Reader& r) {
-  r.expectObject({"type", "cutoff", "q"});
+  r.expectObject({"type", "cutoff", "q", "sweep"});
+  static const std::map<std::string, FilterType, std::less<>> types{
+      {"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass}, {"bandpass", FilterType::BandPass}};
   Filter f;
   const std::string type = r.string("type");
-  if (type != "lowpass" && type != "highpass") r.fail(fmt::format("unknown filter type \"{}\" (lowpass, highpass)", type));
-  f.highPass = type == "highpass";
+  auto it = types.find(type);
+  if (it == types.end()) r.fail(fmt::format("unknown filter type \"{}\" (lowpass, highpass, bandpass)", type));
+  f.type = it->second;
   f.cutoff = r.number("cutoff", f.cutoff, 1, kNyquist * 0.95);
   f.q = r.number("q", f.q, 0.1, 30);
+  if (r.has("sweep")) {
+    Reader sweep = r.at("sweep");
+    sweep.expectObject({"to", "time"});
+    if (!sweep.has("to")) sweep.fail("has no \"to\"");
+    f.sweepTo = sweep.number("to", 0, 1, kNyquist * 0.95);
+    f.sweepTime = sweep.number("time", 0, 0, kLongestClipSeconds);
+  }
   return f;
 }
 
+Wobble parseWobble(const Reader& r, const std::string& depthKey, double maxDepth) {
+  r.expectObject({"rate", depthKey});
+  return {r.number("rate", 0, 0, 1000), r.number(depthKey, 0, 0, maxDepth)};
+}
+
 Layer parseLayer(const Reader& r) {
-  r.expectObject({"wave", "gain", "transpose", "sweep", "envelope", "filters"});
+  r.expectObject({"wave", "gain", "transpose", "sweep", "vibrato", "tremolo", "envelope", "filters"});
   Layer l;
   l.wave = parseWave(r);
   l.gain = r.number("gain", l.gain, 0, 16);
@@ -112,6 +128,8 @@ Layer parseLayer(const Reader& r) {
     l.sweepSemitones = sweep.number("semitones", 0, -96, 96);
     l.sweepTime = sweep.number("time", 0, 0, kLongestClipSeconds);
   }
+  if (r.has("vibrato")) l.vibrato = parseWobble(r.at("vibrato"), "semitones", 24);
+  if (r.has("tremolo")) l.tremolo = parseWobble(r.at("tremolo"), "depth", 1);
   if (r.has("envelope")) l.envelope = parseEnvelope(r.at("envelope"));
   if (r.has("filters")) {
     Reader filters = r.at("filters");

@@ -21,8 +21,15 @@ namespace platform {
 // errors. A LAYER is one voice of an instrument (an instrument is one LAYER or a list of them):
 //
 //   {"wave": "sine|square|triangle|saw|noise", "gain": 1, "transpose": semitones,
-//    "sweep": {"semitones": -12, "time": 0.1}, "envelope": {"attack", "decay", "sustain", "release"},
-//    "filters": [{"type": "lowpass|highpass", "cutoff": Hz, "q": 0.707}]}
+//    "sweep": {"semitones": -12, "time": 0.1}, "vibrato": {"rate": Hz, "semitones": 0.5},
+//    "tremolo": {"rate": Hz, "depth": 0..1},
+//    "envelope": {"attack", "decay", "sustain", "release", "curve": 1},
+//    "filters": [{"type": "lowpass|highpass|bandpass", "cutoff": Hz, "q": 0.707,
+//                 "sweep": {"to": Hz, "time": 0.2}}]}
+//
+// A sweep glides the pitch (or a filter's cutoff) from the note's start over `time` seconds and
+// stays there; vibrato wobbles the pitch and tremolo the level, each by a sine from the note's
+// start. An envelope's "curve" above 1 bends its decay and release into a faster, bell-like fall.
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
 struct Envelope {
@@ -30,12 +37,23 @@ struct Envelope {
   double decay = 0;
   double sustain = 1;
   double release = 0.01;
+  double curve = 1;
 };
 
+enum class FilterType { LowPass, HighPass, BandPass };
+
 struct Filter {
-  bool highPass = false;
+  FilterType type = FilterType::LowPass;
   double cutoff = 1000;
   double q = 0.7071;
+  double sweepTo = 0;  // Hz the cutoff glides to; 0 for a fixed cutoff
+  double sweepTime = 0;
+};
+
+// A sine that wobbles a pitch (in semitones) or a level (a share of it).
+struct Wobble {
+  double rate = 0;
+  double depth = 0;
 };
 
 struct Layer {
@@ -44,6 +62,8 @@ struct Layer {
   double transpose = 0;
   double sweepSemitones = 0;
   double sweepTime = 0;
+  Wobble vibrato;
+  Wobble tremolo;
   Envelope envelope;
   std::vector<Filter> filters;
 };
