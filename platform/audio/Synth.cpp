@@ -148,6 +148,9 @@ double soundingSeconds(const Envelope& e, double gate) {
 
 double wobble(const Wobble& w, double t) { return w.depth * std::sin(2 * std::numbers::pi * w.rate * t); }
 
+// Full at the note's start, dipping by the depth half a cycle later.
+double tremoloAt(const Wobble& w, double t) { return 1 - w.depth * 0.5 * (1 - std::cos(2 * std::numbers::pi * w.rate * t)); }
+
 // A clip being rendered.
 struct Canvas {
   Pcm out;
@@ -183,7 +186,7 @@ void renderLayer(Canvas& c, const Layer& layer, double midi, double gain, double
     const double pitch = sweeping ? base + layer.sweepSemitones * t / layer.sweepTime : base + layer.sweepSemitones;
     double x = osc.next(vibrato == 0 && !sweeping ? settled : midiToHz(pitch + vibrato));
     for (Biquad& f : filters) x = f.next(x);
-    const double level = envelopeAt(layer.envelope, t, gate) * (1 - layer.tremolo.depth * (0.5 + 0.5 * wobble({layer.tremolo.rate, 1}, t)));
+    const double level = envelopeAt(layer.envelope, t, gate) * tremoloAt(layer.tremolo, t);
     addSample(c, start + i, x * level * layer.gain * gain);
   }
 }

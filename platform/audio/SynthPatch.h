@@ -28,8 +28,9 @@ namespace platform {
 //                 "sweep": {"to": Hz, "time": 0.2}}]}
 //
 // A sweep glides the pitch (or a filter's cutoff) from the note's start over `time` seconds and
-// stays there; vibrato wobbles the pitch and tremolo the level, each by a sine from the note's
-// start. An envelope's "curve" above 1 bends its decay and release into a faster, bell-like fall.
+// stays there; vibrato wobbles the pitch by a sine from the note's start, and tremolo dips the
+// level from full at the start to (1 - depth) half a cycle later. An envelope's "curve" above 1
+// bends its decay and release into a faster, bell-like fall.
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
 struct Envelope {

@@ -8,6 +8,7 @@
 #include "platform/core/Color.h"
 #include "platform/render/GlWindow.h"
 #include "platform/ui/Rect.h"
+#include "support/WavFile.h"
 
 // What a frame shows and a recording sounds like, read in windows of pixels and of time.
 namespace probes {
@@ -41,13 +42,7 @@ double share(const platform::Pixels& frame, Area area, Rgb colour, int tolerance
 // away by at most `spread` of its length from the nearest multiple of the albedo.
 bool litFrom(Rgb seen, platform::Color albedo, double spread);
 
-// A 16-bit mono WAV file's samples; a std::runtime_error naming the file when it is not one.
-struct Sound {
-  int rate = 0;
-  std::vector<std::int16_t> samples;
-  // The root mean square of the samples from `from` to `to` seconds, 0..1.
-  double rms(double from, double to) const;
-};
-Sound readWav(const std::filesystem::path& file);
+using testing_support::readWav;
+using testing_support::Sound;
 
 }  // namespace probes

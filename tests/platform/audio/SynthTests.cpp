@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <fmt/format.h>
 
 #include "platform/audio/Synth.h"
@@ -25,6 +27,15 @@ double frequency(const Pcm& pcm, double from, double to) {
   int crossings = 0;
   for (std::size_t i = a + 1; i < b; ++i) crossings += pcm[i - 1] < 0 && pcm[i] >= 0;
   return crossings / (to - from);
+}
+
+// The step from one sample to the next that the share `p` of all steps stays within.
+float sampleStepPercentile(const Pcm& pcm, double p) {
+  std::vector<float> steps(pcm.size() - 1);
+  for (std::size_t i = 1; i < pcm.size(); ++i) steps[i - 1] = std::abs(pcm[i] - pcm[i - 1]);
+  auto at = steps.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(steps.size() - 1));
+  std::nth_element(steps.begin(), at, steps.end());
+  return *at;
 }
 
 Loudness loudness(const Pcm& pcm, double from, double to) {
@@ -103,6 +114,47 @@ TEST(Synth, FiltersPassTheirSideOfTheCutoff) {
   EXPECT_LT(rms("A2", "highpass"), full * 0.1);
 }
 
+TEST(Synth, ABandPassKeepsItsCentreAndCutsBothSides) {
+  auto rms = [](const std::string& note) {
+    return loudness(renderSynth(patch(fmt::format(
+                        R"({{"tracks": [{{"instrument": {{"wave": "sine", "filters": [{{"type": "bandpass", "cutoff": 1000, "q": 2}}]}},
+                                         "notes": ["{}:1"]}}]}})", note)), 1), 0.2, 0.8).rms;
+  };
+  const double full = 1 / std::sqrt(2.0);
+  EXPECT_NEAR(rms("83"), full, 0.05) << "MIDI 83 is 988 Hz";
+  EXPECT_LT(rms("59"), full * 0.2) << "two octaves below";
+  EXPECT_LT(rms("107"), full * 0.2) << "two octaves above";
+}
+
+// A swept cutoff moves what the filter passes over the note; vibrato and tremolo wobble the pitch
+// and the level at their rates.
+TEST(Synth, SweepsAndWobblesChangeTheSoundOverTheNote) {
+  const Pcm swept = renderSynth(patch(R"({"tracks": [{"instrument": {"wave": "sine",
+      "filters": [{"type": "lowpass", "cutoff": 200, "sweep": {"to": 8000, "time": 0.5}}]}, "notes": ["E6:1"]}]})"), 1);
+  EXPECT_LT(loudness(swept, 0.02, 0.1).rms, 0.1) << "a 1319 Hz tone below a 200 Hz cutoff";
+  EXPECT_GT(loudness(swept, 0.6, 0.9).rms, 0.6) << "passed once the cutoff has risen";
+
+  const Pcm vibrato = renderSynth(patch(R"({"tracks": [{"instrument": {"wave": "sine",
+      "vibrato": {"rate": 2, "semitones": 12}}, "notes": ["A4:1"]}]})"), 1);
+  EXPECT_GT(frequency(vibrato, 0.05, 0.2), 600) << "an octave up at the first crest";
+  EXPECT_LT(frequency(vibrato, 0.3, 0.45), 300) << "an octave down at the trough";
+
+  const Pcm tremolo = renderSynth(patch(R"({"tracks": [{"instrument": {"wave": "sine",
+      "tremolo": {"rate": 2, "depth": 1}}, "notes": ["A4:1"]}]})"), 1);
+  EXPECT_GT(loudness(tremolo, 0, 0.05).peak, 0.9) << "full at the start";
+  EXPECT_LT(loudness(tremolo, 0.72, 0.78).peak, 0.05) << "silent at the trough of a full-depth tremolo";
+}
+
+TEST(Synth, ACurvedEnvelopeFallsFasterThanAStraightOne) {
+  auto halfway = [](double curve) {
+    const Pcm pcm = renderSynth(patch(fmt::format(R"({{"tracks": [{{"instrument": {{"wave": "square",
+        "envelope": {{"attack": 0.001, "decay": 0.4, "sustain": 0, "curve": {}}}}}, "notes": ["A4:0.5"]}}]}})", curve)), 1);
+    return loudness(pcm, 0.19, 0.21).peak;
+  };
+  EXPECT_NEAR(halfway(1), 0.5, 0.05);
+  EXPECT_NEAR(halfway(3), 0.125, 0.03);
+}
+
 TEST(Synth, ARepeatingTrackFillsTheClipAndALoopWrapsItsTailsToTheStart) {
   const std::string tick = R"({"wave": "sine", "envelope": {"release": 0.3}})";
   const Pcm once = renderSynth(patch(fmt::format(R"({{"tracks": [{{"instrument": {}, "notes": ["A4:0.2", "r:0.3"]}}]}})", tick)), 2);
@@ -174,6 +226,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadPatch{"SustainAboveOne",
                  R"({"tracks": [{"instrument": {"wave": "sine", "envelope": {"sustain": 2}}, "notes": []}]})",
                  R"(: synth.tracks[0].instrument.envelope: "sustain" is 2, outside 0..1)"},
+        BadPatch{"UnknownFilter",
+                 R"({"tracks": [{"instrument": {"wave": "noise", "filters": [{"type": "notch"}]}, "notes": []}]})",
+                 R"(: synth.tracks[0].instrument.filters[0]: unknown filter type "notch" (lowpass, highpass, bandpass))"},
+        BadPatch{"SweepWithoutTarget",
+                 R"({"tracks": [{"instrument": {"wave": "noise", "filters": [{"type": "lowpass", "sweep": {"time": 1}}]},
+                                 "notes": []}]})",
+                 R"(: synth.tracks[0].instrument.filters[0].sweep: has no "to")"},
+        BadPatch{"TremoloTooDeep",
+                 R"({"tracks": [{"instrument": {"wave": "sine", "tremolo": {"rate": 5, "depth": 2}}, "notes": []}]})",
+                 R"(: synth.tracks[0].instrument.tremolo: "depth" is 2, outside 0..1)"},
         BadPatch{"RepeatingNothing", R"({"tracks": [{"instrument": {"wave": "sine"}, "repeat": true, "notes": []}]})",
                  R"(: synth.tracks[0]: repeats no notes)"},
         BadPatch{"NotJson", R"({"tracks": )", R"( is not a JSON object)"}),
@@ -201,14 +263,22 @@ TEST_P(ShippedClips, SoundForTheirWholeLengthWithoutClipping) {
   EXPECT_GT(l.rms, 0.03);
   EXPECT_LT(l.peak, 0.95);
   if (p->loop) {
-    EXPECT_LT(std::abs(pcm.front() - pcm.back()), 0.05) << "a click at the loop's seam";
+    EXPECT_LE(std::abs(pcm.front() - pcm.back()), sampleStepPercentile(pcm, 0.99)) << "a click at the loop's seam";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Synth, ShippedClips,
-                         testing::Values(ShippedClip{"button_click", 0.25}, ShippedClip{"bike_skid", 0.6},
-                                         ShippedClip{"level_complete", 3.2}, ShippedClip{"level_failed", 2.5},
-                                         ShippedClip{"menu_music", 96}, ShippedClip{"gameplay_music", 128}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Synth, ShippedClips,
+    testing::Values(ShippedClip{"button_click", 0.25}, ShippedClip{"bike_skid", 0.6}, ShippedClip{"bike_chain", 0.5},
+                    ShippedClip{"bike_freewheel", 0.5}, ShippedClip{"level_complete", 3.2},
+                    ShippedClip{"level_failed", 2.5}, ShippedClip{"menu_music", 96}, ShippedClip{"gameplay_music", 128},
+                    ShippedClip{"fight_music", 25.6}, ShippedClip{"school_music", 38.4}, ShippedClip{"step_track", 0.16},
+                    ShippedClip{"step_grass", 0.22}, ShippedClip{"step_tiles", 0.14}, ShippedClip{"step_wood", 0.2},
+                    ShippedClip{"start_whistle", 1.1}, ShippedClip{"dive_splash", 1}, ShippedClip{"swim_stroke", 0.45},
+                    ShippedClip{"punch_swing", 0.28}, ShippedClip{"punch_hit", 0.3}, ShippedClip{"punch_block", 0.22},
+                    ShippedClip{"crowd_cheer", 3.5}, ShippedClip{"crowd_groan", 2.4}, ShippedClip{"javelin_whoosh", 1.2},
+                    ShippedClip{"javelin_land", 0.6}, ShippedClip{"paper_rustle", 0.7}, ShippedClip{"school_bell", 2.8},
+                    ShippedClip{"coin_tick", 0.09}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,0 +1,92 @@
+// The shipped levels' own sounds: the music a kind of level plays, and the bicycle as it rolls.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/bicycle/BikeRun.h"
+#include "platform/audio/AudioSource.h"
+#include "support/GameRun.h"
+
+using testing_support::GameRun;
+
+namespace {
+
+constexpr const char* kMusic = "sound SoundManager/Music ";
+
+struct LevelKind {
+  const char* name;
+  int level;
+  std::vector<std::string> music;  // the music source's lines once the gameplay scene starts
+};
+
+class LevelMusicByKind : public ::testing::TestWithParam<LevelKind> {};
+
+// From the menu (which holds the sound manager) into the level, and back home.
+TEST_P(LevelMusicByKind, TheLevelsMusicFollowsTheGameplayMusicAndGivesItBack) {
+  const LevelKind& k = GetParam();
+  GameRun run(1, {app::parsePreset("PrivacyPolicy=int:1"), app::parsePreset("SelectedLevel=int:" + std::to_string(k.level))});
+  run.frames(2);
+  const int menuLines = run.count(kMusic);
+  run.world().loadScene(2);
+  run.frames(3);
+  run.world().loadScene(1);
+  run.frames(2);
+  std::vector<std::string> music;
+  for (const std::string& e : run.events())
+    if (e.rfind(kMusic, 0) == 0) music.push_back(e.substr(std::string(kMusic).size()));
+  music.erase(music.begin(), music.begin() + menuLines);
+  EXPECT_EQ(music, k.music);
+}
+
+const std::vector<std::string> kGameplayThenMenu{"stop audio/menu_music.clip.json",     "play audio/gameplay_music.clip.json",
+                                                 "volume 0.8",                          "stop audio/gameplay_music.clip.json",
+                                                 "play audio/menu_music.clip.json",     "volume 1"};
+
+std::vector<std::string> withLevelMusic(const std::string& clip) {
+  return {"stop audio/menu_music.clip.json",     "play audio/gameplay_music.clip.json",
+          "volume 0.8",                          "stop audio/gameplay_music.clip.json",
+          "play audio/" + clip,                  "stop audio/" + clip,
+          "play audio/gameplay_music.clip.json", "stop audio/gameplay_music.clip.json",
+          "play audio/menu_music.clip.json",     "volume 1"};
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, LevelMusicByKind,
+                         testing::Values(LevelKind{"Hurdles", 0, kGameplayThenMenu},
+                                         LevelKind{"SchoolDay", 1, withLevelMusic("school_music.clip.json")},
+                                         LevelKind{"BicycleRace", 6, kGameplayThenMenu},
+                                         LevelKind{"BehindTheGym", 5, withLevelMusic("fight_music.clip.json")},
+                                         LevelKind{"ChampionshipFinal", 8, withLevelMusic("fight_music.clip.json")}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Pedal from a stand, coast, then skid on the rear brake until the bicycle stands.
+TEST(BicycleSound, TheChainRunsWhilePedallingTheFreewheelTicksWhileCoastingAndTheSkidOnTheBrake) {
+  using namespace bike_testing;
+  BikeRun run(at(1, axis("Vertical", 1)) + at(4, axis("Vertical", 0)) + at(6, vkey("X", true)));
+  constexpr const char* kChain = "sound rigid_bike play audio/bike_chain.clip.json";
+  constexpr const char* kFreewheel = "sound rigid_bike play audio/bike_freewheel.clip.json";
+  auto chainSource = [&]() -> const platform::AudioSource& {
+    for (auto* s : run.object("rigid_bike").getComponents<platform::AudioSource>())
+      if (s->clip() && s->clip()->path == "audio/bike_chain.clip.json") return *s;
+    throw std::runtime_error("no chain source");
+  };
+  run.until(1.5);
+  EXPECT_EQ(run.run->count(kChain), 1);
+  EXPECT_EQ(run.run->count(kFreewheel), 0);
+  const float slow = chainSource().pitch;
+  run.until(3.9);
+  EXPECT_GT(chainSource().pitch, slow) << "the chain runs faster with the bicycle";
+  run.until(4.2);
+  EXPECT_EQ(run.run->count(kFreewheel), 0) << "a moment off the pedals is not yet coasting";
+  run.until(5);
+  EXPECT_EQ(run.run->count("sound rigid_bike stop audio/bike_chain.clip.json"), 1);
+  EXPECT_EQ(run.run->count(kFreewheel), 1);
+  run.until(9);
+  EXPECT_GT(run.run->count("sound rigid_bike play audio/bike_skid.clip.json") +
+                run.run->count("sound rigid_bike play scenes/tests/skid.clip.json"),
+            0);
+  EXPECT_FLOAT_EQ(run.bike().bikeSpeed, 0);
+  EXPECT_EQ(run.run->count("sound rigid_bike stop audio/bike_freewheel.clip.json"), 1) << "silent once it stands";
+}
+
+}  // namespace
