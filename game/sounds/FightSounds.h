@@ -10,7 +10,7 @@ public:
   EffectVoice::Clip swing;
   EffectVoice::Clip hit;
   EffectVoice::Clip block;
-  float volume = 0.8f;
+  float volume = 0.7f;
 
   void onAwake() override;
   void onEnabled() override { tracking_ = false; }

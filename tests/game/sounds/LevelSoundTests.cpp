@@ -46,7 +46,8 @@ const std::vector<std::string> kGameplayThenMenu{"stop audio/menu_music.clip.jso
 std::vector<std::string> withLevelMusic(const std::string& clip) {
   return {"stop audio/menu_music.clip.json",     "play audio/gameplay_music.clip.json",
           "volume 0.8",                          "stop audio/gameplay_music.clip.json",
-          "play audio/" + clip,                  "stop audio/" + clip,
+          "play audio/" + clip,                  "volume 0",
+          "stop audio/" + clip,
           "play audio/gameplay_music.clip.json", "stop audio/gameplay_music.clip.json",
           "play audio/menu_music.clip.json",     "volume 1"};
 }
