@@ -1,12 +1,16 @@
 // The shipped levels' own sounds: the music a kind of level plays, and the bicycle as it rolls.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/bicycle/BikeRun.h"
 #include "platform/audio/AudioSource.h"
 #include "support/GameRun.h"
+#include "support/TempDir.h"
+#include "support/TraceLog.h"
+#include "support/WavFile.h"
 
 using testing_support::GameRun;
 
@@ -83,11 +87,42 @@ TEST(BicycleSound, TheChainRunsWhilePedallingTheFreewheelTicksWhileCoastingAndTh
   EXPECT_EQ(run.run->count("sound rigid_bike stop audio/bike_chain.clip.json"), 1);
   EXPECT_EQ(run.run->count(kFreewheel), 1);
   run.until(9);
-  EXPECT_GT(run.run->count("sound rigid_bike play audio/bike_skid.clip.json") +
-                run.run->count("sound rigid_bike play scenes/tests/skid.clip.json"),
-            0);
+  EXPECT_GT(run.run->count("sound rigid_bike play audio/bike_skid.clip.json"), 0);
   EXPECT_FLOAT_EQ(run.bike().bikeSpeed, 0);
   EXPECT_EQ(run.run->count("sound rigid_bike stop audio/bike_freewheel.clip.json"), 1) << "silent once it stands";
+}
+
+// The same ride recorded: the bicycle test scene holds no music, so the recording is the bicycle's.
+TEST(BicycleSound, TheRecordingHoldsTheChainTheFreewheelAndTheSkidThenSilenceOnceTheBicycleStands) {
+  using namespace bike_testing;
+  testing_support::TempDir dir;
+  app::RunOptions o;
+  o.profile = dir.path();
+  o.sceneFile = "scenes/tests/Bicycle.json";
+  o.trace = "-";
+  o.input = dir.write("in.jsonl", at(1, axis("Vertical", 1)) + at(4, axis("Vertical", 0)) + at(6, vkey("X", true)));
+  o.audioOut = dir.path() / "ride.wav";
+  std::ostringstream out;
+  app::HeadlessGame(o, out).run(11);
+  std::vector<std::string> lines;
+  std::istringstream in(out.str());
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  auto secondsOf = [&](const std::string& event) {
+    for (const std::string& l : lines)
+      if (testing_support::TraceLog::event(l) == event) return std::stod(l.substr(l.find(' ') + 1));
+    ADD_FAILURE() << "no " << event;
+    return 0.0;
+  };
+  const double chain = secondsOf("sound rigid_bike play audio/bike_chain.clip.json");
+  const double coast = secondsOf("sound rigid_bike play audio/bike_freewheel.clip.json");
+  const double skid = secondsOf("sound rigid_bike play audio/bike_skid.clip.json");
+  const double stands = secondsOf("sound rigid_bike stop audio/bike_freewheel.clip.json");
+  const testing_support::Sound ride = testing_support::readWav(*o.audioOut);
+  EXPECT_EQ(ride.rms(0, chain), 0) << "silent before the pedals turn";
+  EXPECT_GT(ride.rms(chain + 0.1, coast - 0.1), 0.01) << "the chain";
+  EXPECT_GT(ride.rms(coast + 0.1, skid), 0.01) << "the freewheel";
+  EXPECT_GT(ride.rms(skid, skid + 0.3), ride.rms(coast + 0.1, skid)) << "the skid over the freewheel";
+  EXPECT_EQ(ride.rms(stands + 0.7, 11), 0) << "silent once it stands";
 }
 
 }  // namespace
