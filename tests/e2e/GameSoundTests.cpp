@@ -115,25 +115,16 @@ double clipGainAt(const Sound& recording, const platform::Pcm& clip, double t, d
   return best;
 }
 
-class GameSound : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() {
-    shipped = new Recording(playRecorded(true));
-    quiet = new Recording(playRecorded(false));
-    effects = new Sound(difference(shipped->sound, quiet->sound));
-  }
-  static void TearDownTestSuite() {
-    delete shipped;
-    delete quiet;
-    delete effects;
-  }
-  static Recording* shipped;
-  static Recording* quiet;
-  static Sound* effects;  // what the shipped recording holds beyond the quiet one
+// The two recordings, made once for every test of the program.
+struct Heard {
+  Recording shipped = playRecorded(true);
+  Recording quiet = playRecorded(false);
+  Sound effects = difference(shipped.sound, quiet.sound);  // what the shipped recording holds beyond the quiet one
 };
-Recording* GameSound::shipped = nullptr;
-Recording* GameSound::quiet = nullptr;
-Sound* GameSound::effects = nullptr;
+const Heard& heard() {
+  static const Heard h;
+  return h;
+}
 
 struct Moment {
   const char* name;
@@ -146,17 +137,18 @@ struct Moment {
 };
 void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
 
-class GameMoment : public GameSound, public ::testing::WithParamInterface<Moment> {};
+class GameMoment : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(GameMoment, PlaysItsSoundWhenItComesAndTheRecordingHoldsIt) {
   const Moment& m = GetParam();
+  const Heard& h = heard();
   long from = 0;
   if (!m.marker.empty()) {
-    const auto moment = first(shipped->trace, m.marker);
+    const auto moment = first(h.shipped.trace, m.marker);
     ASSERT_TRUE(moment) << "no moment " << m.marker;
     from = frameOf(*moment);
   }
-  const auto played = first(shipped->trace, "sound " + m.source + " play " + m.clip, from);
+  const auto played = first(h.shipped.trace, "sound " + m.source + " play " + m.clip, from);
   ASSERT_TRUE(played) << "no " << m.clip << " from " << m.source << " from frame " << from;
   if (!m.marker.empty()) {
     EXPECT_LE(frameOf(*played) - from, static_cast<long>(m.within * kFps + 0.5)) << *played;
@@ -165,10 +157,10 @@ TEST_P(GameMoment, PlaysItsSoundWhenItComesAndTheRecordingHoldsIt) {
   const platform::Pcm clip = clipSamples(m.clip);
   constexpr double kMeasured = 1;  // seconds of the clip at most projected on
   // An effect is what the effects volume takes away; the sound manager's own sounds stay.
-  EXPECT_NEAR(clipGainAt(m.effect ? *effects : quiet->sound, clip, t, kMeasured), m.volume, 0.25 * m.volume)
+  EXPECT_NEAR(clipGainAt(m.effect ? h.effects : h.quiet.sound, clip, t, kMeasured), m.volume, 0.25 * m.volume)
       << "at " << t << " s";
   if (!m.effect) {
-    EXPECT_NEAR(clipGainAt(shipped->sound, clip, t, kMeasured), m.volume, 0.25 * m.volume) << "at " << t << " s";
+    EXPECT_NEAR(clipGainAt(h.shipped.sound, clip, t, kMeasured), m.volume, 0.25 * m.volume) << "at " << t << " s";
   }
 }
 
@@ -217,21 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 // The pedals' chain plays at the bicycle's speed, not at its clip's pitch: heard as energy.
-TEST_F(GameSound, TheBicyclesChainIsHeardWhileTheRiderPedals) {
-  const auto played = first(shipped->trace, "sound Levels/Level1/rigid_bike play audio/bike_chain.clip.json");
+TEST(GameSound, TheBicyclesChainIsHeardWhileTheRiderPedals) {
+  const auto played = first(heard().shipped.trace, "sound Levels/Level1/rigid_bike play audio/bike_chain.clip.json");
   ASSERT_TRUE(played);
   const double t = secondsOf(*played) + 1;
-  EXPECT_GT(effects->rms(t, t + 1), 0.005) << "at " << t << " s";
+  EXPECT_GT(heard().effects.rms(t, t + 1), 0.005) << "at " << t << " s";
 }
 
-TEST_F(GameSound, TheEffectsVolumeTouchesTheSoundOnly) {
+TEST(GameSound, TheEffectsVolumeTouchesTheSoundOnly) {
   auto withoutVolumes = [](const std::vector<std::string>& trace) {
     std::vector<std::string> out;
     for (const std::string& l : trace)
       if (l.find(" volume ") == std::string::npos && l.find(".volume ") == std::string::npos) out.push_back(l);
     return out;
   };
-  const std::vector<std::string> a = withoutVolumes(shipped->trace), b = withoutVolumes(quiet->trace);
+  const std::vector<std::string> a = withoutVolumes(heard().shipped.trace), b = withoutVolumes(heard().quiet.trace);
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "the game plays the same; only volumes differ";
 }
