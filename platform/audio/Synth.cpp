@@ -146,10 +146,14 @@ double soundingSeconds(const Envelope& e, double gate) {
   return gate + e.release;
 }
 
-double wobble(const Wobble& w, double t) { return w.depth * std::sin(2 * std::numbers::pi * w.rate * t); }
+double wobble(const Wobble& w, double t) {
+  return w.depth == 0 ? 0 : w.depth * std::sin(2 * std::numbers::pi * w.rate * t);
+}
 
 // Full at the note's start, dipping by the depth half a cycle later.
-double tremoloAt(const Wobble& w, double t) { return 1 - w.depth * 0.5 * (1 - std::cos(2 * std::numbers::pi * w.rate * t)); }
+double tremoloAt(const Wobble& w, double t) {
+  return w.depth == 0 ? 1 : 1 - w.depth * 0.5 * (1 - std::cos(2 * std::numbers::pi * w.rate * t));
+}
 
 // A clip being rendered.
 struct Canvas {
