@@ -1,15 +1,15 @@
 #include "game/sounds/EffectVoice.h"
 
-#include "game/shell/SavedProgress.h"
 #include "platform/core/GameObject.h"
 
 void EffectVoice::attach(const platform::Component& owner, const Clip& clip, float volume, bool loop,
                          platform::GameObject* speaker) {
   if (!clip) return;
   platform::AudioSource& source = (speaker ? *speaker : owner.gameObject()).addComponent<platform::AudioSource>();
+  source.bus = platform::AudioBus::Effects;
   source.loop = loop;
   source.setClip(clip);
-  source.setVolume(volume * SavedProgress::of(owner).sfxVol());
+  source.setVolume(volume);
   source_ = &source;
 }
 

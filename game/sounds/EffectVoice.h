@@ -6,9 +6,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-// One sound effect of a component: an audio source of its own on an object, at a base volume
-// times the stored effects volume ("SFXVol") as it reads when the voice is made. Without a clip
-// the voice makes no source and stays silent.
+// One sound effect of a component: an audio source of its own on an object, on the effects bus
+// (whose volume is the stored "SFXVol"). Without a clip the voice makes no source and stays silent.
 class EffectVoice {
 public:
   using Clip = std::shared_ptr<const platform::AudioClip>;

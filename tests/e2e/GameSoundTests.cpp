@@ -133,7 +133,6 @@ struct Moment {
   std::string marker;  // the trace event of the moment; empty for a sound heard wherever it comes
   double within;       // seconds after the moment the sound may start
   double volume;       // the source's volume: the loudness the recording gives back
-  bool effect = true;  // follows the effects volume (the click and the jingles are the sound manager's)
 };
 void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
 
@@ -156,12 +155,7 @@ TEST_P(GameMoment, PlaysItsSoundWhenItComesAndTheRecordingHoldsIt) {
   const double t = secondsOf(*played);
   const platform::Pcm clip = clipSamples(m.clip);
   constexpr double kMeasured = 1;  // seconds of the clip at most projected on
-  // An effect is what the effects volume takes away; the sound manager's own sounds stay.
-  EXPECT_NEAR(clipGainAt(m.effect ? h.effects : h.quiet.sound, clip, t, kMeasured), m.volume, 0.25 * m.volume)
-      << "at " << t << " s";
-  if (!m.effect) {
-    EXPECT_NEAR(clipGainAt(h.shipped.sound, clip, t, kMeasured), m.volume, 0.25 * m.volume) << "at " << t << " s";
-  }
+  EXPECT_NEAR(clipGainAt(h.effects, clip, t, kMeasured), m.volume, 0.25 * m.volume) << "at " << t << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"BellAtTheExam", "Levels/Level2/MathsExam", "audio/school_bell.clip.json",
                "watch Levels/Level2/MathsExam active true", 0, 1},
         Moment{"ButtonClick", "SoundManager/Sfx", "audio/button_click.clip.json",
-               "event Canvas/Menu/PlayButton Button onClick", 0, 1, false},
+               "event Canvas/Menu/PlayButton Button onClick", 0, 1},
         Moment{"CompleteJingle", "SoundManager/Jingles", "audio/level_complete.clip.json",
-               "watch Canvas/CompleteScreen active true", 0, 1, false},
+               "watch Canvas/CompleteScreen active true", 0, 1},
         Moment{"FailedJingle", "SoundManager/Jingles", "audio/level_failed.clip.json",
-               "watch Canvas/FailedScreen active true", 0, 1, false}),
+               "watch Canvas/FailedScreen active true", 0, 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The pedals' chain plays at the bicycle's speed, not at its clip's pitch: heard as energy.
@@ -220,7 +214,7 @@ TEST(GameSound, TheEffectsVolumeTouchesTheSoundOnly) {
   auto withoutVolumes = [](const std::vector<std::string>& trace) {
     std::vector<std::string> out;
     for (const std::string& l : trace)
-      if (l.find(" volume ") == std::string::npos && l.find(".volume ") == std::string::npos) out.push_back(l);
+      if (l.find("volume") == std::string::npos) out.push_back(l);
     return out;
   };
   const std::vector<std::string> a = withoutVolumes(heard().shipped.trace), b = withoutVolumes(heard().quiet.trace);

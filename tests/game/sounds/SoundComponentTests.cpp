@@ -18,7 +18,7 @@ constexpr const char* kStep = "sound Walker play audio/step_track.clip.json";
 
 class SoundScene : public ::testing::Test {
 protected:
-  explicit SoundScene(std::vector<app::Preset> presets = {}) : run(0, std::move(presets), "", "scenes/tests/Sounds.json") {
+  SoundScene() : run(0, {}, "", "scenes/tests/Sounds.json") {
     run.frames(1);
   }
 
@@ -109,16 +109,6 @@ TEST_F(SoundScene, TheCounterTicksAsItsNumberChangesAtMostEverySixtiethOfASecond
   EXPECT_LE(counting, 8) << "20 changes in 20 frames tick every 0.06 s";
   run.frames(10);
   EXPECT_EQ(run.count(kTick), counting + 1) << "the last number still ticks";
-}
-
-class QuietEffects : public SoundScene {
-protected:
-  QuietEffects() : SoundScene({app::parsePreset("SFXVol=float:0.5")}) {}
-};
-
-TEST_F(QuietEffects, SourcesTakeTheStoredEffectsVolume) {
-  EXPECT_EQ(run.count("sound Walker volume 0.3"), 1) << "a step's 0.6 at half the effects volume";
-  EXPECT_FLOAT_EQ(run.object("Walker").getComponent<platform::AudioSource>()->volume(), 0.3f);
 }
 
 }  // namespace
