@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 // A small line along the control's top edge.
-constexpr Vec2 kHintSize{160, 22};
-constexpr int kHintFontSize = 12;
+constexpr Vec2 kHintSize{160, 26};
+constexpr int kHintFontSize = 20;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void BoundControl::onStart() {
   rect.sizeDelta = kHintSize;
   auto& text = hint.addComponent<Text>();
   text.color = kWhite;
-  text.fontSize = kHintFontSize;
+  text.fontSize = BoundControl::kHintFontSize;
   text.alignment = TextAlignment::LowerCenter;
   text.setText(bindings->bindings().hint(binding));
 }

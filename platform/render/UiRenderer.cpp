@@ -188,7 +188,7 @@ void UiRenderer::drawImage(const UiImage& image, const Letterbox& box) {
 void UiRenderer::drawText(const UiText& text, const Letterbox& box) {
   // A text whose rectangle is scaled to nothing (a hidden control's key hint) shows nothing.
   if (text.text.empty() || text.color.a <= 0 || text.rect.width <= 0 || text.rect.height <= 0) return;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * box.scale)));
+  int pixelSize = textPixelSize(text.size, box);
   for (const GlyphQuad& q : layout(text, toWindow(text.rect, box), pixelSize)) addQuad(q.box, q.atlasTopLeft, q.atlasBottomRight);
   flush(text.color, Source::Glyphs, glyphTexture(pixelSize));
 }

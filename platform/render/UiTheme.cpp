@@ -34,8 +34,8 @@ Rect iconRect(Rect r, IconPlacement placement) {
   const float shorter = std::min(r.width, r.height);
   switch (placement) {
     case IconPlacement::Left: {
-      const float side = 0.6f * r.height;
-      return {r.x + 0.22f * r.height, r.y + (r.height - side) / 2, side, side};
+      const float side = 0.5f * r.height;
+      return {r.x + 0.18f * r.height, r.y + (r.height - side) / 2, side, side};
     }
     case IconPlacement::Top: {
       const float side = 0.42f * shorter;
