@@ -51,20 +51,20 @@ void addImage(const GameObject& o, const Image& image, Rect rect, ScreenSize scr
               const std::string& icon, int order, std::vector<UiItem>& items) {
   const bool whole = fillsScreen(rect, screen);
   UiShape shape{cornerRadius(image, rect, screen)};
-  if (isRing(image)) {
+  if (isRing(image))
     shape.ring = kRingShare * std::min(rect.width, rect.height);
-    Color track = color;
-    track.a *= kTrackAlpha;
-    items.push_back({order, UiImage{rect, track, sprite, 1, image.fillMethod, shape}});
-  } else if (!whole) {
+  else if (!whole)
     shape.border = kBorder;
-  }
-  const bool button = o.getComponent<Button>() != nullptr;
-  if (button && !whole && color.a >= 0.95f) {
+  if (o.getComponent<Button>() && !whole && color.a >= 0.95f) {
     shape.gloss = kButtonGloss;
     Rect shadow{rect.x + kShadowOffset.x, rect.y + kShadowOffset.y, rect.width, rect.height};
     UiShape soft{shape.radius, 0, 0, kShadowBlur};
     items.push_back({order, UiImage{shadow, {0, 0, 0, kShadowAlpha * color.a}, "", 1, FillMethod::Horizontal, soft}});
+  }
+  if (isRing(image) || image.fillAmount() < 1) {  // a track: the part still to fill shows faintly
+    Color track = color;
+    track.a *= kTrackAlpha;
+    items.push_back({order, UiImage{rect, track, sprite, 1, image.fillMethod, shape}});
   }
   items.push_back({order, UiImage{rect, color, sprite, image.fillAmount(), image.fillMethod, shape}});
   if (!icon.empty())

@@ -12,8 +12,8 @@ struct ScreenSize;
 
 // The look the window gives the UI's images and texts, the same on every screen: rounded corners
 // with a darker border on everything short of the whole screen, a gloss and a drop shadow under
-// opaque buttons, radial fills as rings on a faint track, an image's icon over it, and a soft
-// shadow under light texts so that they read on any background.
+// opaque buttons, radial fills as rings, a faint track under what a fill leaves out, an image's
+// icon over it, and a soft shadow under light texts so that they read on any background.
 namespace uiTheme {
 
 inline constexpr float kRadius = 16;           // reference pixels, at most
@@ -24,7 +24,7 @@ inline constexpr Vec2 kShadowOffset{0, -5};
 inline constexpr float kShadowBlur = 10;
 inline constexpr float kShadowAlpha = 0.35f;
 inline constexpr float kRingShare = 0.14f;     // a ring's width, of the shorter side
-inline constexpr float kTrackAlpha = 0.25f;    // a ring's track, of its colour's alpha
+inline constexpr float kTrackAlpha = 0.25f;    // a ring's or a bar's track, of its colour's alpha
 inline constexpr Vec2 kTextShadowOffset{2, -2};
 inline constexpr float kTextShadowAlpha = 0.5f;
 

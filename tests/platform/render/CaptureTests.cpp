@@ -289,6 +289,8 @@ TEST_F(UiCapture, TheThemeShapesEachImageByWhatItIs) {
       {"its own radius: a pill", [](GameObject&, Image& i, RectTransform&) { i.cornerRadius = 500; }, {"image"}, 500, 2, 0},
       {"a radial fill: a ring on its track", [](GameObject&, Image& i, RectTransform&) { i.fillMethod = FillMethod::Radial; },
        {"track", "image"}, 25, 0, 7},
+      {"a bar part filled: on its track", [](GameObject&, Image& i, RectTransform&) { i.setFillAmount(0.4f); },
+       {"track", "image"}, 15, 2, 0},
       {"an icon over it", [](GameObject&, Image& i, RectTransform&) { i.icon = std::make_shared<Sprite>(Sprite{"ui/i.png"}); },
        {"image", "icon"}, 15, 2, 0},
   };
