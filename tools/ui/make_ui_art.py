@@ -271,6 +271,14 @@ def icon_play():
     return polygon([(34, 16), (110, 64), (34, 112)])
 
 
+def icon_left():
+    return union(segment(80, 20, 38, 64, 11), segment(38, 64, 80, 108, 11))
+
+
+def icon_right():
+    return union(segment(48, 20, 90, 64, 11), segment(90, 64, 48, 108, 11))
+
+
 def icon_star():
     return star(64, 66, 60, 25, 5)
 
@@ -280,6 +288,7 @@ ICONS = {
     "icon_swim": icon_swim, "icon_attack": icon_attack, "icon_block": icon_block, "icon_brake": icon_brake,
     "icon_reverse": icon_reverse, "icon_forward": icon_forward, "icon_reset": icon_reset, "icon_sprint": icon_sprint,
     "icon_lock": icon_lock, "icon_home": icon_home, "icon_next": icon_next, "icon_play": icon_play, "icon_star": icon_star,
+    "icon_left": icon_left, "icon_right": icon_right,
     "icon_sound_on": icon_sound_on, "icon_sound_off": icon_sound_off,
 }
 
