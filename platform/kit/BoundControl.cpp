@@ -13,7 +13,6 @@ namespace {
 
 // A small line along the control's top edge.
 constexpr Vec2 kHintSize{160, 26};
-constexpr int kHintFontSize = 20;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void BoundControl::onStart() {
   rect.sizeDelta = kHintSize;
   auto& text = hint.addComponent<Text>();
   text.color = kWhite;
-  text.fontSize = BoundControl::kHintFontSize;
+  text.fontSize = kHintFontSize;
   text.alignment = TextAlignment::LowerCenter;
   text.setText(bindings->bindings().hint(binding));
 }
