@@ -27,16 +27,12 @@ bool among(const std::array<std::string_view, N>& names, std::string_view name) 
 
 // The short names a pad's labels use, so that a hint fits over its control.
 std::string shortPadName(const std::string& button) {
-  static const std::array<std::pair<std::string_view, std::string_view>, 10> kShort{{{"LeftShoulder", "LB"},
-                                                                                    {"RightShoulder", "RB"},
-                                                                                    {"LeftTrigger", "LT"},
-                                                                                    {"RightTrigger", "RT"},
-                                                                                    {"LeftStick", "LS"},
-                                                                                    {"RightStick", "RS"},
-                                                                                    {"DPadUp", "D-pad up"},
-                                                                                    {"DPadDown", "D-pad down"},
-                                                                                    {"DPadLeft", "D-pad left"},
-                                                                                    {"DPadRight", "D-pad right"}}};
+  static const std::array<std::pair<std::string_view, std::string_view>, 6> kShort{{{"LeftShoulder", "LB"},
+                                                                                   {"RightShoulder", "RB"},
+                                                                                   {"LeftTrigger", "LT"},
+                                                                                   {"RightTrigger", "RT"},
+                                                                                   {"LeftStick", "LS"},
+                                                                                   {"RightStick", "RS"}}};
   for (const auto& [name, label] : kShort)
     if (name == button) return std::string(label);
   return button;
