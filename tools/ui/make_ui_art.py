@@ -289,7 +289,6 @@ ICONS = {
     "icon_reverse": icon_reverse, "icon_forward": icon_forward, "icon_reset": icon_reset, "icon_sprint": icon_sprint,
     "icon_lock": icon_lock, "icon_home": icon_home, "icon_next": icon_next, "icon_play": icon_play, "icon_star": icon_star,
     "icon_left": icon_left, "icon_right": icon_right,
-    "icon_sound_on": icon_sound_on, "icon_sound_off": icon_sound_off,
 }
 
 
