@@ -11,8 +11,10 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "app/window/OverlayStyle.h"
+#include "platform/render/UiTheme.h"
 #include "platform/services/HeadlessAdNetworks.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Ui.h"
 
 namespace app {
@@ -43,6 +45,14 @@ std::optional<bool> focusShownAfter(const SDL_Event& e) {
     default:
       return std::nullopt;
   }
+}
+
+// The highlight around the focused control, its corners rounded as the control's are.
+platform::UiOutline focusOutline(const platform::GameObject& focused, platform::Rect rect, const platform::World& world) {
+  platform::UiOutline outline{rect};
+  if (const auto* image = focused.getComponent<platform::Image>())
+    outline.radius = platform::uiTheme::cornerRadius(*image, rect, world.get<platform::Ui>().screenSize());
+  return outline;
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ void WindowView::render(platform::World& world, AdScreens* screens) {
   scene_.draw(capture_->scene(w, h));
   platform::UiFrame ui = capture_->ui();
   if (const auto* focus = world.find<platform::Focus>(); focus && highlightFocus_) {
-    if (auto rect = focus->focusedRect()) ui.items.push_back({overlay::kOrder - 1, platform::UiOutline{*rect}});
+    if (auto rect = focus->focusedRect()) ui.items.push_back({overlay::kOrder - 1, focusOutline(*focus->focused(), *rect, world)});
   }
   if (const auto* networks = world.find<platform::HeadlessAdNetworks>()) addHouseBanners(*networks, ui);
   if (screens) screens->draw(ui);

@@ -12,8 +12,7 @@ namespace platform {
 namespace {
 
 // A small line along the control's top edge.
-constexpr Vec2 kHintSize{160, 22};
-constexpr int kHintFontSize = 12;
+constexpr Vec2 kHintSize{160, 26};
 
 }  // namespace
 

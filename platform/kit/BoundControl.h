@@ -13,6 +13,9 @@ namespace platform {
 // keys and pad button that press it; a binding that names no control is a fault there.
 class BoundControl : public Component {
 public:
+  // The size of the key hint's text, in reference pixels.
+  static constexpr int kHintFontSize = 20;
+
   std::string binding;
 
   void onStart() override;

@@ -25,6 +25,19 @@ bool among(const std::array<std::string_view, N>& names, std::string_view name) 
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The short names a pad's labels use, so that a hint fits over its control.
+std::string shortPadName(const std::string& button) {
+  static const std::array<std::pair<std::string_view, std::string_view>, 6> kShort{{{"LeftShoulder", "LB"},
+                                                                                   {"RightShoulder", "RB"},
+                                                                                   {"LeftTrigger", "LT"},
+                                                                                   {"RightTrigger", "RT"},
+                                                                                   {"LeftStick", "LS"},
+                                                                                   {"RightStick", "RS"}}};
+  for (const auto& [name, label] : kShort)
+    if (name == button) return std::string(label);
+  return button;
+}
+
 std::string joined(const std::vector<std::string>& parts, std::string_view between) {
   std::string out;
   for (const std::string& p : parts) out += (out.empty() ? "" : std::string(between)) + p;
@@ -127,7 +140,8 @@ std::string KeyBindings::hint(std::string_view control) const {
   if (!b) return "";
   std::string keys = joined(b->keys, "/");
   if (b->padButton.empty()) return keys;
-  return keys.empty() ? b->padButton : keys + " | " + b->padButton;
+  const std::string pad = shortPadName(b->padButton);
+  return keys.empty() ? pad : keys + " | " + pad;
 }
 
 }  // namespace platform

@@ -52,8 +52,9 @@ public:
   std::vector<const KeyBinding*> boundToKey(std::string_view key) const;
   std::vector<const KeyBinding*> boundToPad(std::string_view button) const;
   const std::vector<KeyBinding>& all() const { return bindings_; }
-  // The hint an on-screen control shows: its keys and pad button ("Space | A"); for a stick the
-  // first key of each direction ("Up/Left/Down/Right | left stick").
+  // The hint an on-screen control shows: its keys and pad button by the short name pads print on
+  // it ("Space | A", "C | LB"); for a stick the first key of each direction ("Up/Left/Down/Right |
+  // left stick").
   std::string hint(std::string_view control) const;
 
 private:

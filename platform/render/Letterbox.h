@@ -18,4 +18,7 @@ struct Letterbox {
 
 Letterbox letterbox(Vec2 reference, int windowWidth, int windowHeight);
 
+// The pixel height a text of `size` reference pixels is drawn at in the window: at least 1.
+int textPixelSize(float size, const Letterbox& box);
+
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/effects/Effects.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/render/ButtonTint.h"
+#include "platform/render/UiTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -41,8 +42,9 @@ const T* enabledOn(const GameObject& o) {
   return c && c->enabled() ? c : nullptr;
 }
 
-// The image and the text an object under an enabled canvas shows, in the canvas's order.
-void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, std::vector<UiItem>& items) {
+// The image and the text an object under an enabled canvas shows, in the canvas's order, as the
+// theme draws them.
+void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, ScreenSize screen, std::vector<UiItem>& items) {
   const Canvas* canvas = nearestCanvas(o);
   const auto* rectTransform = o.getComponent<RectTransform>();
   if (!canvas || !canvas->enabled() || !rectTransform) return;
@@ -51,11 +53,11 @@ void addUiItems(const GameObject& o, const std::filesystem::path& assetRoot, std
   if (const Image* image = enabledOn<Image>(o)) {
     Color color = image->color;
     if (const Button* b = enabledOn<Button>(o); b && !b->interactable) color = tinted(color, ButtonState::Disabled);
-    std::string sprite = image->sprite ? (assetRoot / image->sprite->path).string() : "";
-    items.push_back({order, UiImage{rect, color, sprite, image->fillAmount(), image->fillMethod}});
+    auto file = [&](const std::shared_ptr<const Sprite>& s) { return s ? (assetRoot / s->path).string() : ""; };
+    uiTheme::addImage(o, *image, rect, screen, color, file(image->sprite), file(image->icon), order, items);
   }
   if (const Text* text = enabledOn<Text>(o); text && !text->text().empty())
-    items.push_back({order, UiText{rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}});
+    uiTheme::addText({rect, text->text(), static_cast<float>(text->fontSize), text->color, text->alignment, true}, order, items);
 }
 
 // The model matrices the look's parts stand on: its ragdoll's bones while it has one, else the
@@ -159,7 +161,7 @@ UiFrame SceneCapture::ui() const {
   if (!ui) return frame;
   frame.referenceWidth = static_cast<float>(ui->screenSize().width);
   frame.referenceHeight = static_cast<float>(ui->screenSize().height);
-  for (const GameObject* o : ui->elementObjects()) addUiItems(*o, world_.assetRoot(), frame.items);
+  for (const GameObject* o : ui->elementObjects()) addUiItems(*o, world_.assetRoot(), ui->screenSize(), frame.items);
   std::stable_sort(frame.items.begin(), frame.items.end(), [](const UiItem& a, const UiItem& b) { return a.order < b.order; });
   for (const Label& l : ui->labels())
     frame.items.push_back({std::numeric_limits<int>::max(),

@@ -10,6 +10,15 @@
 
 namespace platform {
 
+// How an image's rectangle is shaped and shaded, in reference pixels.
+struct UiShape {
+  float radius = 0;  // of the corners; half the shorter side or more rounds the ends fully: a pill or circle
+  float ring = 0;    // above 0: only a band this wide inside the edge shows
+  float border = 0;  // a darker band this wide along the edge
+  float blur = 0;    // the edge fades over this width (a shadow); below a pixel: a smooth sharp edge
+  float gloss = 0;   // the upper half lightens towards the top by this share
+};
+
 // A rectangle in a colour, or a picture tinted by it, showing `fill` of itself by `method`.
 struct UiImage {
   Rect rect;
@@ -17,6 +26,7 @@ struct UiImage {
   std::string sprite;  // an image file; empty: the plain colour
   float fill = 1;
   FillMethod method = FillMethod::Horizontal;
+  UiShape shape = {};
 };
 
 // A text in DejaVu Sans, `size` reference pixels high, placed in its rectangle by alignment.
@@ -29,11 +39,12 @@ struct UiText {
   bool wrap = true;  // break lines at spaces to fit the rectangle's width
 };
 
-// A frame around a rectangle, for the control that has the focus.
+// A frame around a rectangle, for the control that has the focus, following its rounded corners.
 struct UiOutline {
   Rect rect;
   Color color{1, 0.85f, 0.2f, 1};
   float thickness = 3;
+  float radius = 0;  // of the rectangle's corners
 };
 
 // One thing to draw; `order` is its canvas's sorting order: higher lies on top, and among equals

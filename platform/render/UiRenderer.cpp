@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 namespace platform {
@@ -16,30 +17,51 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec2 aTexture;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aSize;
+layout(location = 5) in vec4 aShape;
+layout(location = 6) in float aGloss;
 uniform vec2 uWindow;
 out vec2 vLocal;
 out vec2 vTexture;
 out vec4 vColor;
+out vec2 vSize;
+out vec4 vShape;
+out float vGloss;
 void main() {
   vLocal = aLocal;
   vTexture = aTexture;
   vColor = aColor;
+  vSize = aSize;
+  vShape = aShape;
+  vGloss = aGloss;
   gl_Position = vec4(aPosition / uWindow * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // uMethod: -1 whole, 0 from the left, 1 from the bottom, 2 clockwise from the top.
 // uSource: 0 the colour, 1 a picture tinted by it, 2 glyph coverage in its colour.
+// A shaped rectangle (vSize above 0, in window pixels) is a rounded box by its signed distance:
+// vShape holds the corner radius, the ring's width, the border's width and the edge's blur.
 const char* const kFragment = R"(#version 330 core
 in vec2 vLocal;
 in vec2 vTexture;
 in vec4 vColor;
+in vec2 vSize;
+in vec4 vShape;
+in float vGloss;
 uniform int uSource;
 uniform sampler2D uTexture;
 uniform float uFill;
 uniform int uMethod;
 out vec4 outColor;
 const float kTau = 6.28318530718;
+// Distance from the rounded box's edge in window pixels, negative inside.
+float edgeDistance() {
+  vec2 halfSize = 0.5 * vSize;
+  float r = min(vShape.x, min(halfSize.x, halfSize.y));
+  vec2 q = abs((vLocal - 0.5) * vSize) - (halfSize - r);
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
 void main() {
   if (uMethod == 0 && vLocal.x > uFill) discard;
   if (uMethod == 1 && vLocal.y > uFill) discard;
@@ -52,6 +74,15 @@ void main() {
   vec4 c = vColor;
   if (uSource == 1) c *= texture(uTexture, vTexture);
   if (uSource == 2) c.a *= texture(uTexture, vTexture).r;
+  if (vSize.x > 0.0) {
+    float d = edgeDistance();
+    float soft = max(vShape.w, 1.0);
+    float cover = clamp(0.5 - d / soft, 0.0, 1.0);
+    if (vShape.y > 0.0) cover *= clamp(0.5 + (d + vShape.y) / soft, 0.0, 1.0);
+    if (vShape.z > 0.0) c.rgb *= mix(1.0, 0.62, clamp(0.5 + d + vShape.z, 0.0, 1.0));
+    c.rgb = mix(c.rgb, vec3(1.0), vGloss * smoothstep(0.5, 1.0, vLocal.y));
+    c.a *= cover;
+  }
   outColor = c;
 }
 )";
@@ -81,6 +112,9 @@ struct UiRenderer::Vertex {
   Vec2 local;     // 0..1 across the rectangle, from the bottom left
   Vec2 texture;
   Color color;
+  Vec2 size;  // of a shaped rectangle, window pixels; 0: not shaped
+  float radius, ring, border, blur;
+  float gloss;
 };
 
 UiRenderer::UiRenderer(const std::filesystem::path& fontFile) : font_(fontFile), program_(kVertex, kFragment) {
@@ -92,8 +126,14 @@ UiRenderer::UiRenderer(const std::filesystem::path& fontFile) : font_(fontFile),
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(a * sizeof(Vec2)));
   }
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  auto attribute = [](GLuint a, GLint count, std::size_t offset) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  attribute(3, 4, offsetof(Vertex, color));
+  attribute(4, 2, offsetof(Vertex, size));
+  attribute(5, 4, offsetof(Vertex, radius));
+  attribute(6, 1, offsetof(Vertex, gloss));
   glBindVertexArray(0);
 }
 
@@ -137,7 +177,7 @@ void UiRenderer::draw(const UiFrame& frame, int windowWidth, int windowHeight) {
 
 void UiRenderer::drawImage(const UiImage& image, const Letterbox& box) {
   if (image.fill <= 0 || image.color.a <= 0) return;
-  addQuad(toWindow(image.rect, box));
+  addQuad(toWindow(image.rect, box), {0, 0}, {1, 1}, scaled(image.shape, box.scale));
   int method = image.fill >= 1 ? -1 : static_cast<int>(image.method);
   if (image.sprite.empty())
     flush(image.color, Source::Color, 0, image.fill, method);
@@ -148,7 +188,7 @@ void UiRenderer::drawImage(const UiImage& image, const Letterbox& box) {
 void UiRenderer::drawText(const UiText& text, const Letterbox& box) {
   // A text whose rectangle is scaled to nothing (a hidden control's key hint) shows nothing.
   if (text.text.empty() || text.color.a <= 0 || text.rect.width <= 0 || text.rect.height <= 0) return;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(text.size * box.scale)));
+  int pixelSize = textPixelSize(text.size, box);
   for (const GlyphQuad& q : layout(text, toWindow(text.rect, box), pixelSize)) addQuad(q.box, q.atlasTopLeft, q.atlasBottomRight);
   flush(text.color, Source::Glyphs, glyphTexture(pixelSize));
 }
@@ -166,21 +206,41 @@ const std::vector<GlyphQuad>& UiRenderer::layout(const UiText& text, Rect window
   return layouts_.emplace(std::move(key), std::move(quads)).first->second;
 }
 
+// A ring just outside the rectangle, its corners rounded as the rectangle's are.
 void UiRenderer::drawOutline(const UiOutline& outline, const Letterbox& box) {
   Rect r = toWindow(outline.rect, box);
   float t = outline.thickness * box.scale;
-  addQuad({r.x - t, r.y - t, r.width + 2 * t, t});
-  addQuad({r.x - t, r.y + r.height, r.width + 2 * t, t});
-  addQuad({r.x - t, r.y, t, r.height});
-  addQuad({r.x + r.width, r.y, t, r.height});
+  UiShape ring{(outline.radius + outline.thickness) * box.scale, t};
+  addQuad({r.x - t, r.y - t, r.width + 2 * t, r.height + 2 * t}, {0, 0}, {1, 1}, ring);
   flush(outline.color, Source::Color);
 }
 
-void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight) {
-  Vertex bl{{r.x, r.y}, {0, 0}, {topLeft.x, bottomRight.y}, {}};
-  Vertex br{{r.x + r.width, r.y}, {1, 0}, bottomRight, {}};
-  Vertex tr{{r.x + r.width, r.y + r.height}, {1, 1}, {bottomRight.x, topLeft.y}, {}};
-  Vertex tl{{r.x, r.y + r.height}, {0, 1}, topLeft, {}};
+// Every length of a shape from reference pixels to window pixels.
+UiShape UiRenderer::scaled(const UiShape& s, float scale) {
+  return {s.radius * scale, s.ring * scale, s.border * scale, s.blur * scale, s.gloss};
+}
+
+void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight, std::optional<UiShape> shape) {
+  Vertex v{};
+  if (shape) {
+    v.size = {r.width, r.height};
+    v.radius = shape->radius;
+    v.ring = shape->ring;
+    v.border = shape->border;
+    v.blur = shape->blur;
+    v.gloss = shape->gloss;
+  }
+  auto corner = [&](Vec2 position, Vec2 local, Vec2 texture) {
+    Vertex c = v;
+    c.position = position;
+    c.local = local;
+    c.texture = texture;
+    return c;
+  };
+  Vertex bl = corner({r.x, r.y}, {0, 0}, {topLeft.x, bottomRight.y});
+  Vertex br = corner({r.x + r.width, r.y}, {1, 0}, bottomRight);
+  Vertex tr = corner({r.x + r.width, r.y + r.height}, {1, 1}, {bottomRight.x, topLeft.y});
+  Vertex tl = corner({r.x, r.y + r.height}, {0, 1}, topLeft);
   vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ private:
   void drawText(const UiText& text, const Letterbox& box);
   const std::vector<GlyphQuad>& layout(const UiText& text, Rect window, int pixelSize);
   void drawOutline(const UiOutline& outline, const Letterbox& box);
-  // The rectangle in window pixels, its texture's rows from top to bottom.
-  void addQuad(Rect window, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {1, 1});
+  // The rectangle in window pixels, its texture's rows from top to bottom; a shape (in window
+  // pixels) rounds, rings or shades it.
+  void addQuad(Rect window, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {1, 1}, std::optional<UiShape> shape = std::nullopt);
+  static UiShape scaled(const UiShape& shape, float scale);
   void flush(const Color& color, Source source, unsigned texture = 0, float fill = 1, int method = -1);
   void submit();
   // A picture file's texture, loaded once; std::runtime_error naming the file when it cannot be read.

@@ -94,6 +94,20 @@ TEST(KeyBindingValues, TheSettingsGiveTheDefaultsAndTheStoreOverridesThem) {
                std::invalid_argument);
 }
 
+// A hint names the pad's buttons as pads print them, so that it fits over its control.
+TEST(KeyBindingValues, HintsNameShouldersTriggersAndSticksShort) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "settings.json")
+      << R"({"bind.C": "C|LeftShoulder", "bind.Z": "Z|RightTrigger", "bind.Space": "Space|A", "bind.R": "|RightStick",
+             "bind.X": "X|"})";
+  KeyBindings t = KeyBindings::load(Settings(dir.path() / "settings.json"), [](auto&) { return std::nullopt; }, [](auto&) {});
+  EXPECT_EQ(t.hint("C"), "C | LB");
+  EXPECT_EQ(t.hint("Z"), "Z | RT");
+  EXPECT_EQ(t.hint("Space"), "Space | A");
+  EXPECT_EQ(t.hint("R"), "RS");
+  EXPECT_EQ(t.hint("X"), "X");
+}
+
 // A 1280 x 720 canvas with a jump control (a Button with a TouchButton holding "J", bound to "J")
 // at (1000, 100) 100 x 100, and the bindings: J by the key J and the pad's A, the four directions
 // by the arrows and WASD, Back by Escape.

@@ -1,6 +1,7 @@
 // The plain frames a world gives the renderers, the drawing camera's rule and the letterbox.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/Camera.h"
@@ -11,6 +12,7 @@
 #include "platform/render/CameraChoice.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/SceneCapture.h"
+#include "platform/render/UiTheme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -244,20 +246,112 @@ TEST_F(UiCapture, ImagesAndTextsKeepTheirRectanglesAndLooksAndLabelsComeLast) {
   world.setAssetRoot("/assets");
 
   UiFrame f = capture.ui();
-  ASSERT_EQ(f.items.size(), 4u);
+  ASSERT_EQ(f.items.size(), 5u);  // the spinner's ring lies on its track
   const auto& button = std::get<UiImage>(f.items[0].content);
   EXPECT_EQ(button.rect, (Rect{30, 40, 100, 50}));
   EXPECT_EQ(button.color, tinted(kWhite, ButtonState::Disabled));
-  const auto& fill = std::get<UiImage>(f.items[1].content);
+  const auto& fill = std::get<UiImage>(f.items[2].content);
   EXPECT_EQ(fill.fill, 0.25f);
   EXPECT_EQ(fill.method, FillMethod::Radial);
   EXPECT_EQ(fill.sprite, "/assets/ui/white.png");
-  const auto& text = std::get<UiText>(f.items[2].content);
+  const auto& text = std::get<UiText>(f.items[3].content);
   EXPECT_EQ(text.text, "Go");
   EXPECT_EQ(text.size, 30);
   EXPECT_EQ(text.alignment, TextAlignment::LowerRight);
   EXPECT_EQ(text.rect, (Rect{0, 0, 1280, 720}));
-  EXPECT_EQ(std::get<UiText>(f.items[3].content).text, "fps");
+  EXPECT_EQ(std::get<UiText>(f.items[4].content).text, "fps");
+}
+
+// The theme's look by what an image is: what it adds around it and how it shapes it.
+TEST_F(UiCapture, TheThemeShapesEachImageByWhatItIs) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject&, Image&, RectTransform&)> make;
+    std::vector<std::string> items;  // what draws it, bottom first
+    float radius, border, ring;      // of the image itself
+  };
+  auto fullScreen = [](RectTransform& r) {
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {0, 0};
+  };
+  const Case cases[] = {
+      {"a panel: rounded with a border", [](GameObject&, Image&, RectTransform&) {}, {"image"}, 15, 2, 0},
+      {"an opaque button: a shadow under it", [](GameObject& o, Image&, RectTransform&) { o.addComponent<Button>(); },
+       {"shadow", "image"}, 15, 2, 0},
+      {"a translucent button casts none",
+       [](GameObject& o, Image& i, RectTransform&) {
+         o.addComponent<Button>();
+         i.color.a = 0.5f;
+       },
+       {"image"}, 15, 2, 0},
+      {"the whole screen: square and plain", [&](GameObject&, Image&, RectTransform& r) { fullScreen(r); }, {"image"}, 0, 0, 0},
+      {"its own radius: a pill", [](GameObject&, Image& i, RectTransform&) { i.cornerRadius = 500; }, {"image"}, 500, 2, 0},
+      {"a radial fill: a ring on its track", [](GameObject&, Image& i, RectTransform&) { i.fillMethod = FillMethod::Radial; },
+       {"track", "image"}, 25, 0, 7},
+      {"a bar part filled: on its track", [](GameObject&, Image& i, RectTransform&) { i.setFillAmount(0.4f); },
+       {"track", "image"}, 15, 2, 0},
+      {"an icon over it", [](GameObject&, Image& i, RectTransform&) { i.icon = std::make_shared<Sprite>(Sprite{"ui/i.png"}); },
+       {"image", "icon"}, 15, 2, 0},
+  };
+  for (const Case& c : cases) {
+    World w;
+    w.provide(std::make_unique<Input>());
+    w.provide(std::make_unique<Ui>(w));
+    GameObject& canvas = w.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<RectTransform>();
+    GameObject& o = w.createObject("Thing", &canvas);
+    auto& r = o.addComponent<RectTransform>();
+    r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+    r.sizeDelta = {100, 50};
+    auto& image = o.addComponent<Image>();
+    image.color = {0.2f, 0.4f, 0.8f, 1};
+    c.make(o, image, r);
+    std::vector<UiItem> items = SceneCapture(w).ui().items;
+    ASSERT_EQ(items.size(), c.items.size()) << c.name;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const auto& item = std::get<UiImage>(items[i].content);
+      if (c.items[i] == "shadow") {
+        EXPECT_GT(item.shape.blur, 0) << c.name;
+      } else if (c.items[i] == "track") {
+        EXPECT_LT(item.color.a, image.color.a) << c.name;
+      } else if (c.items[i] == "icon") {
+        EXPECT_EQ(item.sprite, "ui/i.png") << c.name;
+      } else {
+        EXPECT_FLOAT_EQ(item.shape.radius, c.radius) << c.name;
+        EXPECT_FLOAT_EQ(item.shape.border, c.border) << c.name;
+        EXPECT_FLOAT_EQ(item.shape.ring, c.ring) << c.name;
+      }
+    }
+  }
+}
+
+// An icon keeps inside its image wherever it is placed, square, and beside or above a label.
+TEST(UiTheme, IconsLieInsideTheirImageByPlacement) {
+  const Rect r{100, 200, 240, 80};
+  for (IconPlacement p : {IconPlacement::Center, IconPlacement::Left, IconPlacement::Top}) {
+    Rect i = uiTheme::iconRect(r, p);
+    EXPECT_EQ(i.width, i.height);
+    EXPECT_GE(i.x, r.x);
+    EXPECT_GE(i.y, r.y);
+    EXPECT_LE(i.x + i.width, r.x + r.width);
+    EXPECT_LE(i.y + i.height, r.y + r.height);
+  }
+  EXPECT_LT(uiTheme::iconRect(r, IconPlacement::Left).x + 48, r.x + r.width / 2);       // clear of a centred word
+  EXPECT_GT(uiTheme::iconRect(r, IconPlacement::Top).y, uiTheme::iconRect(r, IconPlacement::Center).y);
+}
+
+// A light text gets a dark shadow under it; a dark one none.
+TEST(UiTheme, LightTextsCastAShadow) {
+  std::vector<UiItem> items;
+  uiTheme::addText({{0, 0, 100, 40}, "Go", 28, kWhite}, 3, items);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_LT(std::get<UiText>(items[0].content).color.r, 0.1f);
+  EXPECT_EQ(std::get<UiText>(items[1].content).color, kWhite);
+  items.clear();
+  uiTheme::addText({{0, 0, 100, 40}, "Go", 28, kBlack}, 3, items);
+  EXPECT_EQ(items.size(), 1u);
 }
 
 }  // namespace

@@ -220,6 +220,30 @@ TEST_F(Drawing, AnOutlineFramesItsRectangle) {
   EXPECT_TRUE(near(p.at(40, kHeight - 75), {0, 0, 0, 255})) << "outside";
 }
 
+// Shaped images by their signed distance: rounded corners stay clear, a ring's middle stays clear,
+// a border darkens the edge, and a blurred edge fades.
+TEST_F(Drawing, ShapedImagesRoundRingBorderAndBlurTheirRectangle) {
+  const Rect rect{100, 100, 200, 200};  // window: 50..150 both ways
+  const Color green{0, 1, 0, 1};
+  auto draw = [&](UiShape shape) {
+    Pixels p = drawUi(oneItem({0, UiImage{rect, green, "", 1, FillMethod::Horizontal, shape}}));
+    return [p](int x, int y) { return p.at(x, kHeight - 1 - y); };
+  };
+  auto rounded = draw({40});
+  EXPECT_TRUE(near(rounded(51, 51), {0, 0, 0, 255})) << "the corner is cut";
+  EXPECT_TRUE(near(rounded(100, 51), bytes(green))) << "the edge's middle stays";
+  auto ring = draw({100, 20});
+  EXPECT_TRUE(near(ring(100, 100), {0, 0, 0, 255})) << "the ring's middle";
+  EXPECT_TRUE(near(ring(100, 55), bytes(green))) << "on the ring";
+  EXPECT_TRUE(near(ring(52, 52), {0, 0, 0, 255})) << "outside the circle";
+  auto bordered = draw({0, 0, 4});
+  EXPECT_LT(bordered(51, 100)[1], 200) << "the border is darker";
+  EXPECT_TRUE(near(bordered(100, 100), bytes(green)));
+  auto blurred = draw({0, 0, 0, 40});
+  EXPECT_LT(blurred(52, 100)[1], 180) << "the edge fades";
+  EXPECT_TRUE(near(blurred(100, 100), bytes(green)));
+}
+
 // The bounding box (window pixels from the top: left, top, right, bottom) of the pixels that are
 // not black, and whether the text colour is among them.
 struct Ink {
