@@ -16,6 +16,11 @@
 
 class pedalControls;
 
+// The rear wheel slides while its sideways grip is below this stiffness (the skid's sound and marks), and the
+// bicycle counts as standing at or below this speed.
+inline constexpr float kSlidingStiffness = 0.5f;
+inline constexpr float kStandingKmh = 1;
+
 // The ridden bicycle: every physics step it turns the hub's inputs into wheel torques, steering,
 // grip changes and moves of the centre-of-mass marker, places the visual wheels and fork, measures
 // the speed in km/h, detects a crash from the frame's tilt, toggles reverse and restarts on request.

@@ -7,8 +7,6 @@
 #include "platform/core/Time.h"
 
 namespace {
-constexpr float kSlidingStiffness = 0.5f;
-constexpr float kStandingKmh = 1;
 constexpr float kPedalling = 0.1f;  // stick push that turns the pedals
 constexpr float kNaturalKmh = 18;   // where the chain and the freewheel sound at their clips' pitch
 // Seconds without a push before the pedals stand, so keys tapped on and off keep the chain running.

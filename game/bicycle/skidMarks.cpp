@@ -4,8 +4,6 @@
 #include "platform/core/FindOrFault.h"
 
 namespace {
-constexpr float kSlidingStiffness = 0.5f;
-constexpr float kStandingKmh = 1;
 constexpr float kRearMarkScale = 1, kFrontMarkScale = 0.6f;
 const platform::Vec3 kAboveGround{0, 0.02f, 0};
 }  // namespace
