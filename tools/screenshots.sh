@@ -57,25 +57,37 @@ awk -v fps="$fps" '$4 == "input" {
 # Each level's picture time in the replay, from its last gameplay scene (a level lost on purpose
 # is played again): a few seconds after the first press, past the objective dialog's Enter, of a
 # key not already held before it, and before the outcome screen's keys; without one, a few seconds
-# after that Enter. Prints "LEVEL SECONDS" lines and then "end SECONDS", the replay's length.
+# after that Enter. A level with a moment of action after that time is pictured in it instead: the
+# first hurdle's jump (a J press), the javelin's flight, the player's punch or swimming stroke (their
+# sound lines). Prints "LEVEL SECONDS" lines and then "end SECONDS", the replay's length.
 picture_times() {
   awk -v fps="$fps" -v after="$after_move" '
     function close_level() {
       if (level == "") return
       t = enter + after
       if (moved >= 0 && moved < lastEnter - 1) t = moved + after
+      if (jump > 0) t = jump + 0.35
+      else if (cue > 0) t = cue
       times[level] = t
     }
+    # cue_at SECONDS: the first moment of action after the player has moved for a while.
+    function cue_at(at) { if (cue < 0 && moved >= 0 && at >= moved + after) cue = at }
     $4 == "prefs" && $5 == "set" && $6 == "SelectedLevel" { selected = $8 }
     $4 == "scene" && $5 == "start" {
       close_level(); level = ($6 == 2 ? selected : "")
-      enter = -1; lastEnter = -1; moved = -1; split("", held)
+      enter = -1; lastEnter = -1; moved = -1; jump = -1; cue = -1; split("", held)
+    }
+    level != "" && $4 == "sound" && $6 == "play" {
+      at = $1 / fps
+      if ($7 ~ /javelin_whoosh/ && cue < 0) cue = at + 0.25
+      else if ($5 ~ /MainPlayer$/ && $7 ~ /punch_swing|swim_stroke/) cue_at(at + 0.15)
     }
     level != "" && $4 == "input" && $7 == "press" {
       at = $1 / fps
       if ($6 == "Enter") { if (enter < 0) enter = at; lastEnter = at }
       else if (enter < 0) held[$6] = 1
       else if (moved < 0 && !($6 in held)) moved = at
+      if ($6 == "J" && enter >= 0 && jump < 0) jump = at
     }
     END {
       close_level()
