@@ -27,6 +27,7 @@
 #include "game/missions/switches/SwitchTypes.h"
 #include "game/missions/triggers/TriggerTypes.h"
 #include "game/races/RaceTypes.h"
+#include "game/gameplay/CrowdCheer.h"
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/gameplay/TimerScript.h"
 #include "game/menu/MainMenu_Manager.h"
@@ -99,6 +100,7 @@ void registerGameTypes(platform::Registry& r) {
   r.add<GameplayScript_Handler>("GameplayScript_Handler");
   r.add<LevelModel_Handler>("LevelModel_Handler");
   r.add<TimerScript>("TimerScript");
+  r.add<CrowdCheer>("CrowdCheer");
   r.add<Papers>("Papers");
   r.add<Papers1>("Papers1");
   r.add<RotateChar>("RotateChar");

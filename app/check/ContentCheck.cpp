@@ -98,6 +98,8 @@ int checkContent(const fs::path& assets, std::ostream& out) {
   // scenes/tests holds the fixtures of the tests, which load them themselves; they are not shipped.
   for (const std::string& file : filesIn(assets, "scenes")) loader.scene(file, found);
   for (const std::string& file : filesIn(assets, "levels")) loader.level(file, found);
+  // Scenery templates and campus files load on their own too, so an unused one is checked.
+  for (const std::string& file : filesIn(assets, "scenery")) loader.level(file, found);
   checkControllerClips(assets, found);
   std::set<std::string> written;
   for (const Violation& v : found)

@@ -242,6 +242,22 @@ def celebrate(length=2):
     return cycle(length, 8, pose_at)
 
 
+def seated_idle(length=4):  # a spectator on a bench: hands in the lap, shifting now and then
+    def pose_at(phase):
+        shift = math.sin(2 * math.pi * phase)
+        return sit(stand(LeftUpperArm=(-38 + 4 * shift, 0, -8), RightUpperArm=(-38 - 4 * shift, 0, 8),
+                         LeftLowerArm=(-50, 0, 0), RightLowerArm=(-50, 0, 0), Head=(5 * shift, 8 * shift, 0))), None
+    return cycle(length, 8, pose_at)
+
+
+def cheer(length=1.2):  # a spectator at a win: arms up, pumping twice a cycle
+    def pose_at(phase):
+        pump = math.sin(2 * math.pi * phase * 2)
+        arms = 150 + 20 * pump
+        return stand(LeftUpperArm=(-10, 0, -arms), RightUpperArm=(-10, 0, arms), Head=(-10, 0, 0)), None
+    return cycle(length, 8, pose_at)
+
+
 def crying(length=2, seated=False):
     def pose_at(phase):
         sob = math.sin(2 * math.pi * phase * 2)
@@ -444,6 +460,8 @@ CLIPS = {
     "crying": crying,
     "crying_seated": lambda: crying(2.5, seated=True),
     "sit_write": writing,
+    "sit_idle": seated_idle,
+    "cheer": cheer,
     "race_run": lambda: stride(0.7, 6.0, 0.6, 0.3, 14, 45, 95, 0.04),
     "race_end": race_end,
     "jog": lambda: stride(0.7, 3.0, 0.6, 0.18, 8, 32, 85, 0.03),

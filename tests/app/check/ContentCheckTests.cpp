@@ -230,6 +230,9 @@ TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
        "scenes/Broken.json: object 'A': unknown key 'bogus'"},
       {"levels/Level3.json", R"({"objects": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
        "levels/Level3.json: line 1, column 268: too deeply nested"},
+      {"scenery/broken.json", R"({"objects": [{"name": "Broken", "children": [
+           {"template": "scenery/tree_oak.json", "name": "Oak", "overrides": {"Crown/Renderer.colr": [1, 1, 1, 1]}}]}]})",
+       "scenery/broken.json: object 'Broken/Oak': override 'Crown/Renderer.colr': Renderer has no field 'colr'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

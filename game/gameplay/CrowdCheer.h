@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Transform.h"
+
+// A stand's crowd, for the eye only: every spectator below this object (its arms are the objects
+// named "LeftArm" and "RightArm", turned about the shoulder) takes one shared pose of the upper
+// arms, from the idle clip while the level plays and from the cheer clip once the complete
+// screen shows a win. It poses only where figures are posed (the window), so headless runs leave
+// the crowd as the scene file placed it.
+class CrowdCheer : public platform::Component {
+public:
+  std::shared_ptr<const platform::AnimationClip> idle, cheer;
+
+  void onStart() override;
+  void onLateFrame() override;
+
+  static void describe(platform::TypeBuilder<CrowdCheer>& t) { t.field("idle", &CrowdCheer::idle).field("cheer", &CrowdCheer::cheer); }
+
+private:
+  bool levelWon() const;
+  void collectArms(platform::GameObject& o);
+
+  std::vector<platform::Ref<platform::Transform>> leftArms_, rightArms_;
+  double cheerStart_ = -1;  // real time the cheer began; < 0 while it has not
+};

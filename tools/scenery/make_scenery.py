@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""Writes the scenery templates and the campus around each level under assets/scenery/.
+
+    python3 tools/scenery/make_scenery.py [ASSETS_DIR]     (default: the repository's assets/)
+
+Run it after changing a piece or a layout here and commit what it writes; the game only reads the
+files. Scenery is decoration: renderers only, no colliders, every object on the "Ignore Raycast"
+layer, so nothing here changes how a level plays. Templates stand on the ground at their origin
+and face +z; the campus files place them with per-instance overrides (see README's scene files).
+Everything is fixed data (the spectators' colours come from a seeded generator), so the same
+script writes the same files.
+"""
+
+import json
+import math
+import pathlib
+import random
+import sys
+
+LAYER = "Ignore Raycast"
+
+# Plain colours; textures come later.
+BRICK = [0.66, 0.36, 0.28, 1]
+BRICK_DARK = [0.55, 0.3, 0.25, 1]
+CONCRETE = [0.72, 0.71, 0.68, 1]
+ROOF = [0.32, 0.33, 0.36, 1]
+GLASS = [0.22, 0.32, 0.42, 1]
+FRAME = [0.9, 0.9, 0.88, 1]
+DOOR = [0.3, 0.22, 0.16, 1]
+GYM_WALL = [0.78, 0.74, 0.62, 1]
+GYM_ROOF = [0.45, 0.52, 0.58, 1]
+BARK = [0.36, 0.26, 0.18, 1]
+BIRCH_BARK = [0.88, 0.86, 0.8, 1]
+LEAVES = [[0.22, 0.45, 0.2, 1], [0.28, 0.52, 0.22, 1], [0.18, 0.38, 0.17, 1]]
+PINE = [0.12, 0.3, 0.17, 1]
+BIRCH_LEAVES = [0.45, 0.62, 0.28, 1]
+METAL = [0.55, 0.57, 0.6, 1]
+MESH = [0.6, 0.62, 0.64, 0.35]
+SEAT = [0.2, 0.35, 0.65, 1]
+STEEL = [0.5, 0.5, 0.52, 1]
+ASPHALT = [0.22, 0.22, 0.24, 1]
+PAINT = [0.92, 0.92, 0.9, 1]
+TYRE = [0.08, 0.08, 0.09, 1]
+LAWN = [0.33, 0.5, 0.27, 1]
+HILL = [[0.34, 0.47, 0.36, 1], [0.38, 0.5, 0.38, 1], [0.31, 0.43, 0.37, 1]]
+SKINS = [[0.93, 0.76, 0.62, 1], [0.8, 0.6, 0.45, 1], [0.55, 0.38, 0.26, 1], [0.96, 0.82, 0.7, 1]]
+SHIRTS = [[0.85, 0.2, 0.2, 1], [0.2, 0.4, 0.85, 1], [0.95, 0.8, 0.2, 1], [0.95, 0.95, 0.95, 1],
+          [0.2, 0.6, 0.3, 1], [0.6, 0.25, 0.65, 1], [0.95, 0.55, 0.15, 1], [0.15, 0.15, 0.2, 1]]
+TROUSERS = [[0.2, 0.22, 0.35, 1], [0.25, 0.25, 0.27, 1], [0.4, 0.33, 0.25, 1]]
+CARS = [[0.75, 0.1, 0.1, 1], [0.15, 0.25, 0.55, 1], [0.85, 0.85, 0.85, 1], [0.1, 0.1, 0.12, 1],
+        [0.5, 0.52, 0.55, 1], [0.2, 0.45, 0.3, 1], [0.9, 0.75, 0.2, 1]]
+
+
+def num(x):
+    r = round(x, 4)
+    return 0 if r == 0 else (int(r) if r == int(r) else r)
+
+
+def vec(v):
+    return [num(x) for x in v]
+
+
+def part(name, shape, position, scale, color, rotation=None, children=None):
+    """A drawn primitive: an object with a Renderer, placed in its parent."""
+    o = {"name": name, "layer": LAYER, "position": vec(position)}
+    if rotation:
+        o["rotation"] = vec(rotation)
+    o["scale"] = vec(scale)
+    o["components"] = [{"type": "Renderer", "fields": {"shape": shape, "color": vec(color)}}]
+    if children:
+        o["children"] = children
+    return o
+
+
+def group(name, children, position=(0, 0, 0), rotation=None, components=None):
+    o = {"name": name, "layer": LAYER, "position": vec(position)}
+    if rotation:
+        o["rotation"] = vec(rotation)
+    if components:
+        o["components"] = components
+    o["children"] = children
+    return o
+
+
+def use(template, name, position, yaw=0.0, scale=None, overrides=None):
+    """An instance of a template."""
+    o = {"template": f"scenery/{template}.json", "name": name, "position": vec(position)}
+    if yaw:
+        o["rotation"] = [0, num(yaw), 0]
+    if scale:
+        o["scale"] = vec(scale if isinstance(scale, (list, tuple)) else (scale, scale, scale))
+    if overrides:
+        o["overrides"] = overrides
+    return o
+
+
+def scene(root):
+    return {"objects": [root]}
+
+
+# ---------------------------------------------------------------- trees
+
+def oak():
+    return group("Oak", [
+        part("Trunk", "Cylinder", (0, 1.5, 0), (0.5, 1.5, 0.5), BARK),
+        part("Crown", "Sphere", (0, 4.4, 0), (4.2, 3.6, 4.2), LEAVES[0]),
+        part("CrownSide", "Sphere", (1.1, 3.8, 0.4), (2.8, 2.4, 2.8), LEAVES[1]),
+        part("CrownBack", "Sphere", (-0.9, 4.0, -0.6), (3.0, 2.6, 3.0), LEAVES[2]),
+    ])
+
+
+def pine():
+    tiers = [part(f"Tier{i}", "Cylinder", (0, 1.8 + 1.25 * i, 0), (3.4 - 0.8 * i, 0.55, 3.4 - 0.8 * i), PINE)
+             for i in range(4)]
+    return group("Pine", [part("Trunk", "Cylinder", (0, 1.5, 0), (0.35, 1.5, 0.35), BARK)] + tiers +
+                 [part("Top", "Sphere", (0, 6.6, 0), (0.7, 1.2, 0.7), PINE)])
+
+
+def birch():
+    return group("Birch", [
+        part("Trunk", "Cylinder", (0, 2.2, 0), (0.28, 2.2, 0.28), BIRCH_BARK),
+        part("Crown", "Sphere", (0, 5.6, 0), (2.4, 4.6, 2.4), BIRCH_LEAVES),
+    ])
+
+
+# ---------------------------------------------------------------- buildings
+
+def window_rows(prefix, width, floors, per_floor, z, floor_height, first_sill, size=(1.8, 1.5)):
+    """Rows of windows on a wall facing -z (z < 0) or +z (z > 0), one row a floor."""
+    out = []
+    step = width / per_floor
+    for f in range(floors):
+        y = first_sill + f * floor_height + size[1] / 2
+        for i in range(per_floor):
+            x = -width / 2 + step * (i + 0.5)
+            out.append(part(f"{prefix}{f}_{i}", "Box", (x, y, z), (size[0], size[1], 0.12), GLASS))
+    return out
+
+
+def school_block():
+    w, h, d = 36.0, 11.0, 14.0
+    windows = window_rows("Front", w - 4, 3, 8, -d / 2 - 0.03, 3.5, 1.0) + \
+        window_rows("Back", w - 4, 3, 8, d / 2 + 0.03, 3.5, 1.0)
+    return group("SchoolBlock", [
+        part("Body", "Box", (0, h / 2, 0), (w, h, d), BRICK),
+        part("Plinth", "Box", (0, 0.4, 0), (w + 0.3, 0.8, d + 0.3), CONCRETE),
+        part("Roof", "Box", (0, h + 0.25, 0), (w + 0.8, 0.5, d + 0.8), ROOF),
+        part("Entrance", "Box", (0, 1.3, -d / 2 - 0.05), (3.0, 2.6, 0.12), DOOR),
+        part("Canopy", "Box", (0, 2.9, -d / 2 - 1.0), (5.0, 0.2, 2.0), CONCRETE),
+        group("Windows", windows),
+    ])
+
+
+def gym_hall():
+    w, h, d = 28.0, 9.0, 40.0
+    windows = []
+    for side, x in (("Left", -w / 2 - 0.03), ("Right", w / 2 + 0.03)):
+        for i in range(8):
+            z = -d / 2 + d / 8 * (i + 0.5)
+            windows.append(part(f"{side}{i}", "Box", (x, 6.6, z), (0.12, 1.6, 3.2), GLASS))
+    return group("GymHall", [
+        part("Body", "Box", (0, h / 2, 0), (w, h, d), GYM_WALL),
+        part("Roof", "Cylinder", (0, h, 0), (w + 0.6, d / 2 + 0.3, 7.0), GYM_ROOF, rotation=(90, 0, 0)),
+        part("Base", "Box", (0, 0.5, 0), (w + 0.2, 1.0, d + 0.2), BRICK_DARK),
+        part("Doors", "Box", (0, 1.6, -d / 2 - 0.05), (5.0, 3.2, 0.12), DOOR),
+        part("Sign", "Box", (0, 7.3, -d / 2 - 0.05), (10.0, 1.4, 0.1), [0.15, 0.3, 0.6, 1]),
+        group("Windows", windows),
+    ])
+
+
+# ---------------------------------------------------------------- the crowd
+
+SEAT_HEIGHT = 0.45
+
+
+def spectator():
+    """A seated figure facing +z; the crowd turns its arms about the shoulders."""
+    def arm(name, x):
+        return group(name, [part("Sleeve", "Box", (0, -0.26, 0), (0.11, 0.52, 0.11), SHIRTS[0])],
+                     position=(x, SEAT_HEIGHT + 0.6, 0), rotation=(-40, 0, 0))
+    return group("Spectator", [
+        part("Body", "Capsule", (0, SEAT_HEIGHT + 0.36, 0), (0.4, 0.32, 0.26), SHIRTS[0]),
+        part("Head", "Sphere", (0, SEAT_HEIGHT + 0.86, 0), (0.24, 0.27, 0.25), SKINS[0]),
+        part("Thighs", "Box", (0, SEAT_HEIGHT + 0.08, 0.2), (0.34, 0.15, 0.42), TROUSERS[0]),
+        part("Shins", "Box", (0, SEAT_HEIGHT / 2, 0.4), (0.3, SEAT_HEIGHT, 0.13), TROUSERS[0]),
+        arm("LeftArm", -0.24),
+        arm("RightArm", 0.24),
+    ])
+
+
+def spectator_colours(rng):
+    shirt, skin, trousers = rng.choice(SHIRTS), rng.choice(SKINS), rng.choice(TROUSERS)
+    return {"Body/Renderer.color": shirt, "LeftArm/Sleeve/Renderer.color": shirt,
+            "RightArm/Sleeve/Renderer.color": shirt, "Head/Renderer.color": skin,
+            "Thighs/Renderer.color": trousers, "Shins/Renderer.color": trousers}
+
+
+def stand(rows=4, seats=12, seed=1):
+    """Bleachers facing +z: rows stepping up toward -z, a spectator in most seats (the same seats
+    from the same seed), a back wall and a roof on posts. The crowd cheers at a win."""
+    rng = random.Random(seed)
+    length, depth, rise = seats * 0.8 + 1.0, 0.9, 0.5
+    parts, crowd = [], []
+    for r in range(rows):
+        top = rise * (r + 1)
+        z = -depth * r
+        parts.append(part(f"Step{r}", "Box", (0, top / 2, z), (length, top, depth), CONCRETE))
+        parts.append(part(f"Bench{r}", "Box", (0, top + 0.05, z + 0.1), (length - 0.4, 0.1, 0.4), SEAT))
+        for s in range(seats):
+            if rng.random() < 0.2:
+                continue
+            x = -length / 2 + 0.9 + 0.8 * s
+            crowd.append(use("spectator", f"Spectator{r}_{s}", (x, top - SEAT_HEIGHT + 0.1, z + 0.05),
+                             overrides=spectator_colours(rng)))
+    back = -depth * rows + depth / 2
+    height = rise * rows + 3.2
+    parts += [
+        part("BackWall", "Box", (0, height / 2, back - 0.15), (length, height, 0.3), CONCRETE),
+        part("Roof", "Box", (0, height + 0.1, back + depth * rows / 2 - 0.3), (length + 0.6, 0.2, depth * rows + 1.4), STEEL,
+             rotation=(-6, 0, 0)),
+    ]
+    for i, x in enumerate((-length / 2, 0, length / 2)):
+        parts.append(part(f"Post{i}", "Box", (x, height / 2, back + depth * rows - 0.2), (0.15, height, 0.15), STEEL))
+    cheer = {"type": "CrowdCheer", "fields": {"idle": "animations/sit_idle.clip.json",
+                                              "cheer": "animations/cheer.clip.json"}}
+    return group("Stand", parts + [group("Crowd", crowd)], components=[cheer])
+
+
+# ---------------------------------------------------------------- campus pieces
+
+def fence():
+    """A 6 m chain-link segment along x, centred on its origin."""
+    return group("Fence", [
+        part("PostLeft", "Cylinder", (-3, 1.0, 0), (0.08, 1.0, 0.08), METAL),
+        part("PostRight", "Cylinder", (3, 1.0, 0), (0.08, 1.0, 0.08), METAL),
+        part("Rail", "Cylinder", (0, 1.95, 0), (0.05, 3.0, 0.05), METAL, rotation=(0, 0, 90)),
+        part("Mesh", "Box", (0, 1.0, 0), (6, 1.9, 0.02), MESH),
+    ])
+
+
+def flag():
+    return group("FlagPole", [
+        part("Base", "Box", (0, 0.15, 0), (0.8, 0.3, 0.8), CONCRETE),
+        part("Pole", "Cylinder", (0, 4.5, 0), (0.12, 4.5, 0.12), FRAME),
+        part("Knob", "Sphere", (0, 9.05, 0), (0.22, 0.22, 0.22), [0.85, 0.7, 0.2, 1]),
+        part("Flag", "Box", (1.0, 8.2, 0), (1.9, 1.2, 0.03), [0.15, 0.3, 0.7, 1]),
+        part("Stripe", "Box", (1.0, 8.2, 0), (1.92, 0.3, 0.04), [0.95, 0.8, 0.2, 1]),
+    ])
+
+
+def car():
+    """A car along z, on its wheels."""
+    wheels = [part(f"Wheel{i}", "Cylinder", (x, 0.32, z), (0.64, 0.11, 0.64), TYRE, rotation=(0, 0, 90))
+              for i, (x, z) in enumerate(((-0.8, 1.3), (0.8, 1.3), (-0.8, -1.3), (0.8, -1.3)))]
+    return group("Car", [
+        part("Body", "Box", (0, 0.65, 0), (1.75, 0.6, 4.2), CARS[0]),
+        part("Cabin", "Box", (0, 1.2, -0.25), (1.55, 0.55, 2.1), GLASS),
+        part("Roof", "Box", (0, 1.5, -0.25), (1.5, 0.06, 1.9), CARS[0]),
+    ] + wheels)
+
+
+def parking_lot():
+    """Ten bays in a row along x, the cars nosed in toward +z; a few bays are free."""
+    bays, width = 10, 2.8
+    length = bays * width
+    lines = [part(f"Line{i}", "Box", (-length / 2 + width * i, 0.025, 0.5), (0.12, 0.01, 5.0), PAINT)
+             for i in range(bays + 1)]
+    cars = []
+    rng = random.Random(7)
+    for i in range(bays):
+        if i in (2, 6):
+            continue
+        colour = rng.choice(CARS)
+        cars.append(use("car", f"Car{i}", (-length / 2 + width * (i + 0.5), 0.02, 0.6), yaw=rng.choice((0, 180)),
+                        overrides={"Body/Renderer.color": colour, "Roof/Renderer.color": colour}))
+    return group("ParkingLot", [part("Asphalt", "Box", (0, 0.01, 0), (length + 2, 0.02, 12), ASPHALT)] +
+                 lines + [group("Cars", cars)])
+
+
+def hills(radius=440, count=18, seed=3):
+    """Hills in a ring on the horizon, fading into the fog."""
+    rng = random.Random(seed)
+    out = []
+    for i in range(count):
+        a = 2 * math.pi * (i + rng.uniform(-0.2, 0.2)) / count
+        r = radius + rng.uniform(-40, 60)
+        width = rng.uniform(170, 260)
+        out.append(part(f"Hill{i}", "Sphere", (r * math.sin(a), -12, r * math.cos(a)),
+                        (width, rng.uniform(70, 120), width * 0.7), HILL[i % 3], rotation=(0, math.degrees(a) + 90, 0)))
+    return group("Hills", out)
+
+
+def lawn():
+    """The ground around the playfields, reaching into the fog; its top just under theirs."""
+    return group("Lawn", [part("Grass", "Box", (0, -0.7, 0), (1300, 1, 1300), LAWN)])
+
+
+TEMPLATES = {
+    "tree_oak": oak, "tree_pine": pine, "tree_birch": birch,
+    "school_block": school_block, "gym_hall": gym_hall,
+    "spectator": spectator, "stand": stand,
+    "fence": fence, "flag": flag, "car": car, "parking_lot": parking_lot,
+    "hills": hills, "lawn": lawn,
+}
+
+
+# ---------------------------------------------------------------- the campus around each level
+
+def trees(prefix, start, end, count, seed, kinds=("tree_oak", "tree_pine", "tree_birch")):
+    """Trees along the line from start to end (x, z), spaced evenly with a fixed jitter."""
+    rng = random.Random(seed)
+    out = []
+    for i in range(count):
+        t = i / max(1, count - 1)
+        x = start[0] + (end[0] - start[0]) * t + rng.uniform(-2, 2)
+        z = start[1] + (end[1] - start[1]) * t + rng.uniform(-2, 2)
+        out.append(use(rng.choice(kinds), f"{prefix}{i}", (x, 0, z), yaw=rng.uniform(0, 360),
+                       scale=round(rng.uniform(0.85, 1.25), 2)))
+    return out
+
+
+def fences(prefix, start, end):
+    """Fence segments from start to end (x, z)."""
+    dx, dz = end[0] - start[0], end[1] - start[1]
+    length = math.hypot(dx, dz)
+    n = max(1, round(length / 6))
+    yaw = math.degrees(math.atan2(-dz, dx))
+    return [use("fence", f"{prefix}{i}", (start[0] + dx * (i + 0.5) / n, 0, start[1] + dz * (i + 0.5) / n), yaw=yaw)
+            for i in range(n)]
+
+
+def campus(centre, pieces):
+    """A level's scenery: the lawn and hills centred on the level, and its own pieces."""
+    return scene(group("Scenery", [use("lawn", "Lawn", (centre[0], 0, centre[1])),
+                                   use("hills", "Hills", (centre[0], 0, centre[1]))] + pieces))
+
+
+def flags(prefix, positions, colours=((0.15, 0.3, 0.7, 1), (0.8, 0.15, 0.15, 1), (0.1, 0.55, 0.3, 1))):
+    return [use("flag", f"{prefix}{i}", (x, 0, z), yaw=yaw, overrides={"Flag/Renderer.color": list(colours[i % len(colours)])})
+            for i, (x, z, yaw) in enumerate(positions)]
+
+
+def track_campus(length):
+    """Around the straight athletics track (levels with the track along +z from 0 to `length`)."""
+    mid = length / 2
+    return campus((0, mid), [
+        use("stand", "StandEast", (22, 0, mid - 30), yaw=-90),
+        use("stand", "StandEastFar", (22, 0, mid + 30), yaw=-90, overrides={}),
+        use("school_block", "SchoolBlock", (-70, 0, mid - 40), yaw=90),
+        use("school_block", "SchoolBlockNorth", (-70, 0, mid + 40), yaw=90),
+        use("gym_hall", "GymHall", (60, 0, length + 50), yaw=180),
+        use("parking_lot", "ParkingLot", (55, 0, -30), yaw=180),
+    ] + fences("FenceWest", (-32, -40), (-32, length + 40)) + fences("FenceEast", (32, -40), (32, length + 40))
+      + flags("Flag", [(-20, length + 14, 0), (-16, length + 14, 0), (-12, length + 14, 0)])
+      + trees("TreesWest", (-45, -30), (-45, length + 30), 14, 11)
+      + trees("TreesEast", (40, -20), (40, length + 30), 12, 12)
+      + trees("TreesSouth", (-40, -55), (40, -55), 8, 13))
+
+
+LEVELS = {
+    # file number: (what surrounds it)
+    4: lambda: track_campus(200),
+    10: lambda: track_campus(240),
+}
+
+
+def write(path, value):
+    path.write_text(json.dumps(value, indent=1) + "\n")
+
+
+def main():
+    root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "assets"
+    out = root / "scenery"
+    out.mkdir(parents=True, exist_ok=True)
+    for name, make in TEMPLATES.items():
+        write(out / f"{name}.json", scene(make()))
+    for number, make in LEVELS.items():
+        write(out / f"level{number}.json", make())
+
+
+if __name__ == "__main__":
+    main()
