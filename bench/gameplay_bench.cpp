@@ -1,7 +1,7 @@
 // The gameplay scene as the game plays it: a frame with a level running (alone, and with 16
 // inactive copies of the level objects, which should cost nothing), one physics step of the
 // bicycle level's world (through the physics layer, and the same world in bare Bullet), and
-// reloading the scene.
+// reloading the scene, alone and with each level then made active (which builds its scenery).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -267,5 +267,28 @@ void BM_GameplayReload(benchmark::State& state) {
   for (auto _ : state) play.world().openScene(kGameplayScene);
 }
 BENCHMARK(BM_GameplayReload)->Unit(benchmark::kMillisecond);
+
+std::size_t countObjects(const GameObject& o) {
+  std::size_t n = 1;
+  for (const auto& child : o.children()) n += countObjects(*child);
+  return n;
+}
+
+// The level object that plays level index `level` (see assets/LEVELS.md).
+std::string levelObject(int level) {
+  const int file = level == 0 ? 4 : level == 3 ? 1 : level + 1;
+  return "Levels/Level" + std::to_string(file);
+}
+
+void BM_GameplayReloadAndLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  Gameplay play(level);
+  for (auto _ : state) {
+    play.world().openScene(kGameplayScene);
+    play.world().findPath(levelObject(level))->setActive(true);
+  }
+  state.counters["objects"] = static_cast<double>(countObjects(*play.world().findPath(levelObject(level))));
+}
+BENCHMARK(BM_GameplayReloadAndLevel)->DenseRange(0, 9)->ArgName("level")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/ActiveSwitch.h"
 #include "platform/core/Camera.h"
+#include "platform/core/IncludeWhenActive.h"
 #include "platform/core/Renderer.h"
 
 namespace platform {
@@ -9,6 +10,7 @@ namespace platform {
 void registerCoreTypes(Registry& registry) {
   registry.add<ActiveSwitch>("ActiveSwitch");
   registry.add<Camera>("Camera");
+  registry.add<IncludeWhenActive>("IncludeWhenActive");
   registry.add<Renderer>("Renderer");
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/core/JsonFile.h"
@@ -134,9 +135,13 @@ private:
       for (const std::string& f : opened_) chain += f + " -> ";
       fail(at, fmt::format("{} '{}' uses itself: {}{}", kind, target, chain, target));
     }
-    if (!insideFolder(world_.assetRoot(), target)) fail(at, fmt::format("{} '{}' is outside the asset folder", kind, target));
-    if (!std::filesystem::is_regular_file(world_.assetRoot() / target)) fail(at, fmt::format("cannot read {} '{}'", fileKind, target));
-    auto parsed = parse(target);
+    // Vetted once a build: a template used a thousand times costs one look at the disk.
+    std::shared_ptr<const Json>& parsed = vetted_[target];
+    if (!parsed) {
+      if (!insideFolder(world_.assetRoot(), target)) fail(at, fmt::format("{} '{}' is outside the asset folder", kind, target));
+      if (!std::filesystem::is_regular_file(world_.assetRoot() / target)) fail(at, fmt::format("cannot read {} '{}'", fileKind, target));
+      parsed = parse(target);
+    }
     opened_.push_back(target);
     return parsed;
   }
@@ -420,6 +425,7 @@ private:
   std::vector<PendingRef> refs_;
   std::vector<PendingEvent> events_;
   std::vector<std::string> opened_;  // the included and template files being read, outermost first
+  std::map<std::string, std::shared_ptr<const Json>> vetted_;  // included and template files by path
   GameObject* scope_ = nullptr;
   Location here_;
   int depth_ = 0;

@@ -130,6 +130,12 @@ GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
   return ref;
 }
 
+GameObject& World::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+  GameObject& ref = place(std::move(object), parent);
+  ref.announceActivity();
+  return ref;
+}
+
 void World::destroy(GameObject& object) {
   if (object.destroying_) return;
   object.destroying_ = true;

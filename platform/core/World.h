@@ -84,6 +84,9 @@ public:
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   // A copy of `original` named "<name>(Clone)", under `parent` or at the scene root.
   GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Puts an object built from a scene file (buildScene's) under `parent` or at the scene root,
+  // and runs its hooks as a new copy's.
+  GameObject& adopt(std::unique_ptr<GameObject> object, GameObject* parent);
   // Destroyed at the end of the frame.
   void destroy(GameObject& object);
   void destroy(Component& component);

@@ -160,7 +160,8 @@ def gym_hall():
             windows.append(part(f"{side}{i}", "Box", (x, 6.6, z), (0.12, 1.6, 3.2), GLASS))
     return group("GymHall", [
         part("Body", "Box", (0, h / 2, 0), (w, h, d), GYM_WALL),
-        part("Roof", "Cylinder", (0, h, 0), (w + 0.6, d / 2 + 0.3, 7.0), GYM_ROOF, rotation=(90, 0, 0)),
+        part("Roof", "Box", (0, h + 0.2, 0), (w + 0.8, 0.4, d + 0.8), GYM_ROOF),
+        part("RoofLight", "Box", (0, h + 0.9, 0), (w * 0.5, 1.0, d - 4), GYM_ROOF),
         part("Base", "Box", (0, 0.5, 0), (w + 0.2, 1.0, d + 0.2), BRICK_DARK),
         part("Doors", "Box", (0, 1.6, -d / 2 - 0.05), (5.0, 3.2, 0.12), DOOR),
         part("Sign", "Box", (0, 7.3, -d / 2 - 0.05), (10.0, 1.4, 0.1), [0.15, 0.3, 0.6, 1]),
@@ -330,9 +331,10 @@ def fences(prefix, start, end):
 
 
 def campus(centre, pieces):
-    """A level's scenery: the lawn and hills centred on the level, and its own pieces."""
-    return scene(group("Scenery", [use("lawn", "Lawn", (centre[0], 0, centre[1])),
-                                   use("hills", "Hills", (centre[0], 0, centre[1]))] + pieces))
+    """A level's scenery: the lawn and hills centred on the level, and its own pieces. The level
+    builds it when it first plays (its "Scenery" object's IncludeWhenActive)."""
+    return {"objects": [use("lawn", "Lawn", (centre[0], 0, centre[1])),
+                        use("hills", "Hills", (centre[0], 0, centre[1]))] + pieces}
 
 
 def flags(prefix, positions, colours=((0.15, 0.3, 0.7, 1), (0.8, 0.15, 0.15, 1), (0.1, 0.55, 0.3, 1))):
@@ -341,11 +343,11 @@ def flags(prefix, positions, colours=((0.15, 0.3, 0.7, 1), (0.8, 0.15, 0.15, 1),
 
 
 def track_campus(length):
-    """Around the straight athletics track (levels with the track along +z from 0 to `length`)."""
+    """Around the straight athletics track (the track along +z from 0 to `length`)."""
     mid = length / 2
     return campus((0, mid), [
         use("stand", "StandEast", (22, 0, mid - 30), yaw=-90),
-        use("stand", "StandEastFar", (22, 0, mid + 30), yaw=-90, overrides={}),
+        use("stand", "StandEastFar", (22, 0, mid + 30), yaw=-90),
         use("school_block", "SchoolBlock", (-70, 0, mid - 40), yaw=90),
         use("school_block", "SchoolBlockNorth", (-70, 0, mid + 40), yaw=90),
         use("gym_hall", "GymHall", (60, 0, length + 50), yaw=180),
@@ -354,12 +356,130 @@ def track_campus(length):
       + flags("Flag", [(-20, length + 14, 0), (-16, length + 14, 0), (-12, length + 14, 0)])
       + trees("TreesWest", (-45, -30), (-45, length + 30), 14, 11)
       + trees("TreesEast", (40, -20), (40, length + 30), 12, 12)
-      + trees("TreesSouth", (-40, -55), (40, -55), 8, 13))
+      + trees("TreesSouth", (-40, -55), (40, -55), 8, 13)
+      + trees("TreesNorth", (-40, length + 35), (20, length + 35), 6, 14))
+
+
+def bicycle_campus():
+    """Around the school grounds the bicycle course winds through (x -40..40, z -35..140)."""
+    return campus((0, 60), [
+        use("stand", "StandStart", (-48, 0, -18), yaw=90),
+        use("school_block", "SchoolBlockWest", (-95, 0, 130), yaw=90),
+        use("school_block", "SchoolBlockEast", (95, 0, 135), yaw=-90),
+        use("gym_hall", "GymHall", (10, 0, 178), yaw=180),
+        use("parking_lot", "ParkingLot", (70, 0, -35)),
+        use("parking_lot", "ParkingLotNorth", (-70, 0, 160), yaw=180),
+    ] + flags("Flag", [(8, -28, 0), (12, -28, 0), (16, -28, 0)])
+      + fences("FenceSouth", (-40, -52), (40, -52))
+      + trees("TreesSouth", (-100, -50), (100, -50), 14, 21)
+      + trees("TreesWest", (-110, -30), (-110, 110), 10, 22)
+      + trees("TreesEast", (110, -20), (110, 110), 10, 23)
+      + trees("TreesInner", (55, 80), (55, 130), 4, 24)
+      + trees("TreesNorth", (-60, 190), (80, 190), 10, 25))
+
+
+def corridor_campus():
+    """Around the school's corridor, classrooms and gym (x -11..11, z 0..86)."""
+    return campus((0, 40), [
+        use("school_block", "WingWest", (-40, 0, 30), yaw=90),
+        use("school_block", "WingEast", (40, 0, 45), yaw=-90),
+        use("gym_hall", "GymHall", (0, 0, 115), yaw=180),
+        use("parking_lot", "ParkingLot", (18, 0, -32), yaw=180),
+    ] + flags("Flag", [(-8, -12, 0), (-4, -12, 0), (0, -12, 0)])
+      + fences("FenceFront", (-30, -22), (-4, -22))
+      + trees("TreesFront", (-30, -28), (30, -40), 8, 31)
+      + trees("TreesWest", (-20, -10), (-20, 80), 8, 32)
+      + trees("TreesEast", (22, -5), (22, 85), 8, 33))
+
+
+def javelin_campus():
+    """Around the javelin field (x -12..12, z -10..80), with its own stand on the west."""
+    return campus((0, 35), [
+        use("stand", "StandEast", (22, 0, 20), yaw=-90),
+        use("stand", "StandEastFar", (22, 0, 45), yaw=-90),
+        use("school_block", "SchoolBlock", (-10, 0, -45)),
+        use("gym_hall", "GymHall", (-55, 0, 40), yaw=90),
+        use("parking_lot", "ParkingLot", (30, 0, -30), yaw=180),
+    ] + flags("Flag", [(14, -14, 0), (17, -14, 0), (20, -14, 0)])
+      + fences("FenceNorth", (-24, 96), (24, 96))
+      + fences("FenceEast", (30, -10), (30, 90))
+      + trees("TreesNorth", (-40, 105), (40, 105), 10, 41)
+      + trees("TreesEast", (40, -20), (40, 100), 10, 42)
+      + trees("TreesWest", (-30, 0), (-30, 100), 8, 43))
+
+
+def pool_campus(west, east, seed):
+    """Around the swimming pool (lanes along +z from 0 to 50, decks from `west` to `east` in x)."""
+    return campus((0, 25), [
+        use("stand", "StandWest", (west - 6, 0, 14), yaw=90),
+        use("stand", "StandWestFar", (west - 6, 0, 36), yaw=90),
+        use("stand", "StandEast", (east + 6, 0, 25), yaw=-90),
+        use("school_block", "SchoolBlockWest", (west - 45, 0, 25), yaw=90),
+        use("school_block", "SchoolBlockEast", (east + 45, 0, 10), yaw=-90),
+        use("gym_hall", "GymHall", (0, 0, 105), yaw=180),
+        use("parking_lot", "ParkingLot", (east + 30, 0, -30), yaw=180),
+    ] + flags("Flag", [(-6, 72, 180), (-2, 72, 180), (2, 72, 180), (6, 72, 180)])
+      + fences("FenceNorth", (west - 10, 68), (east + 10, 68))
+      + trees("TreesNorth", (-60, 82), (60, 82), 12, seed)
+      + trees("TreesSouth", (-50, -40), (50, -40), 10, seed + 1)
+      + trees("TreesWest", (west - 25, -20), (west - 25, 70), 6, seed + 2)
+      + trees("TreesEast", (east + 25, -10), (east + 25, 70), 6, seed + 3))
+
+
+def yard_campus():
+    """Around the fenced yard behind the gym (x -12..12, z -12..12, the gym's wall on the north)."""
+    return campus((0, 0), [
+        use("gym_hall", "GymHall", (0, 0, 33), yaw=180),
+        use("stand", "StandWest", (-17, 0, 0), yaw=90),
+        use("stand", "StandEast", (17, 0, 0), yaw=-90),
+        use("school_block", "SchoolBlockWest", (-50, 0, 25), yaw=90),
+        use("school_block", "SchoolBlockEast", (50, 0, 20), yaw=-90),
+        use("parking_lot", "ParkingLot", (0, 0, -40), yaw=180),
+    ] + flags("Flag", [(-20, -16, 0), (-17, -16, 0)])
+      + trees("TreesSouth", (-40, -25), (40, -25), 10, 61)
+      + trees("TreesWest", (-28, -15), (-28, 30), 6, 62)
+      + trees("TreesEast", (28, -15), (28, 30), 6, 63))
+
+
+def race_campus():
+    """Around the bicycle race: north up the start straight (x 0, z -11..117), then east to the
+    finish at (140, 125)."""
+    return campus((70, 60), [
+        use("stand", "StandFinish", (140, 0, 105)),
+        use("stand", "StandFinishNorth", (125, 0, 145), yaw=180),
+        use("stand", "StandStraight", (-18, 0, 40), yaw=90),
+        use("school_block", "SchoolBlock", (45, 0, 40), yaw=-90),
+        use("gym_hall", "GymHall", (95, 0, 55), yaw=-90),
+        use("parking_lot", "ParkingLot", (60, 0, 95)),
+        use("school_block", "SchoolBlockNorth", (60, 0, 175), yaw=180),
+    ] + flags("Flag", [(150, 108, 0), (154, 108, 0), (158, 108, 0)])
+      + fences("FenceStraight", (12, -20), (12, 100))
+      + trees("TreesWest", (-35, -40), (-35, 150), 14, 71)
+      + trees("TreesNorth", (-20, 160), (200, 160), 14, 72)
+      + trees("TreesSouth", (20, -40), (200, -40), 12, 73)
+      + trees("TreesEast", (190, -20), (190, 140), 8, 74))
+
+
+def ring_campus():
+    """Around the walled gym ring (x -11..11, z -10..10): little shows over its walls."""
+    return campus((0, 0), [
+        use("school_block", "SchoolBlockNorth", (0, 0, 40), yaw=180),
+        use("gym_hall", "GymHall", (-45, 0, 0), yaw=90),
+    ] + trees("TreesSouth", (-40, -30), (40, -30), 8, 91)
+      + trees("TreesEast", (30, -20), (30, 30), 5, 92))
 
 
 LEVELS = {
-    # file number: (what surrounds it)
+    # the level file's number: the campus around it
+    1: bicycle_campus,
+    2: corridor_campus,
+    3: javelin_campus,
     4: lambda: track_campus(200),
+    5: lambda: pool_campus(-8, 6, 51),
+    6: yard_campus,
+    7: race_campus,
+    8: lambda: pool_campus(-8, 16, 81),
+    9: ring_campus,
     10: lambda: track_campus(240),
 }
 

@@ -397,6 +397,34 @@ TEST_F(SceneFiles, TemplatesThatUseThemselvesAreRefused) {
       << "a template loaded on its own knows it is open";
 }
 
+TEST_F(SceneFiles, AnIncludeWhenActiveBuildsItsFileTheFirstTimeItsObjectIsActive) {
+  dir.write("scenery/tree.json", kTreeTemplate);
+  dir.write("scenery/campus.json", R"({"objects": [{"template": "scenery/tree.json"}]})");
+  dir.write("scenery/broken.json", R"({"objects": [{"name": "Bad", "components": [{"type": "Nope"}]}]})");
+  openFile(R"({"objects": [{"name": "Level", "active": false, "children": [
+      {"name": "Scenery", "components": [{"type": "IncludeWhenActive", "fields": {"file": "scenery/campus.json"}}]}]},
+      {"name": "Other", "active": false, "children": [
+      {"name": "Scenery", "components": [{"type": "IncludeWhenActive", "fields": {"file": "scenery/broken.json"}}]}]}]})");
+  TraceLog trace(world);
+  GameObject& scenery = *world.findPath("Level/Scenery");
+  world.frame();
+  EXPECT_TRUE(scenery.children().empty()) << "nothing is built while the branch is inactive";
+  world.findPath("Level")->setActive(true);
+  ASSERT_NE(world.findPath("Level/Scenery/Tree/Crown/Leaf"), nullptr);
+  auto* crown = world.findPath("Level/Scenery/Tree/Crown")->getComponent<Everything>();
+  EXPECT_TRUE(crown->isActiveAndEnabled()) << "what it builds joins the running scene";
+  EXPECT_EQ(crown->object.get(), world.findPath("Level/Scenery/Tree/Crown/Leaf"));
+  world.findPath("Level")->setActive(false);
+  world.findPath("Level")->setActive(true);
+  EXPECT_EQ(scenery.children().size(), 1u) << "built once";
+
+  world.findPath("Other")->setActive(true);
+  EXPECT_TRUE(world.findPath("Other/Scenery")->children().empty());
+  EXPECT_EQ(trace.matching("fault").size(), 1u);
+  EXPECT_TRUE(trace.has("fault Other/Scenery IncludeWhenActive onAwake: scenery/broken.json: object 'Bad': component Nope: unknown component type"))
+      << ::testing::PrintToString(trace.matching("fault"));
+}
+
 TEST_F(SceneFiles, SynchronousLoadsSwitchAfterTheFrameThatAsked) {
   dir.write("scenes/second.json", R"({"objects": [{"name": "New", "components": [{"type": "Probe"}]}]})");
   openFile(R"({"objects": [{"name": "Old", "components": [{"type": "Probe"}]}]})");
