@@ -33,7 +33,7 @@ void CrowdCheer::collectArms(platform::GameObject& o) {
 
 bool CrowdCheer::levelWon() const {
   const GameplayScript_Handler* game = GameplayScript_Handler::gsh.get();
-  return game && game->completeScreen && game->completeScreen->activeSelf();
+  return game && game->levelWon();
 }
 
 void CrowdCheer::onLateFrame() {

@@ -10,8 +10,8 @@
 
 // A stand's crowd, for the eye only: every spectator below this object (its arms are the objects
 // named "LeftArm" and "RightArm", turned about the shoulder) takes one shared pose of the upper
-// arms, from the idle clip while the level plays and from the cheer clip once the complete
-// screen shows a win. It poses only where figures are posed (the window), so headless runs leave
+// arms, from the idle clip while the level plays and from the cheer clip once the level is
+// reported won. It poses only where figures are posed (the window), so headless runs leave
 // the crowd as the scene file placed it.
 class CrowdCheer : public platform::Component {
 public:

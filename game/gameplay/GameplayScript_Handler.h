@@ -92,6 +92,8 @@ public:
   void JavelinStick();
   // The one entry point of a level's outcome: true = complete, false = failed.
   void levelFail_CompleteStatusEvent(bool temp);
+  // Whether the level being played was reported complete (for what shows a win, such as the crowd).
+  bool levelWon() const { return levelWon_; }
   platform::Sequence levelFail_CompleteStatus(bool temp);
   void stopLevelTimer();
   void levelCompleteDialoug();
@@ -129,6 +131,8 @@ public:
   static void describe(platform::TypeBuilder<GameplayScript_Handler>& t);
 
 private:
+  bool levelWon_ = false;
+
   struct JavelinRating;
   struct FootRace;
   struct SwimmingRace;

@@ -21,6 +21,7 @@ constexpr int kRewardedCoins = 200;
 
 void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
   world().trace().emit("call", fmt::format("levelFail_CompleteStatusEvent {}", temp));
+  levelWon_ = levelWon_ || temp;
   stopLevelTimer();
   startSequence(levelFail_CompleteStatus(temp), "levelFail_CompleteStatus");
 }

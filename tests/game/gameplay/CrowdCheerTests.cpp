@@ -31,9 +31,9 @@ TEST_P(CrowdCheers, RaiseTheirArmsAtAWinOnlyWhereFiguresArePosed) {
   const float seated = armUp(run);
   EXPECT_LT(seated, 0) << "hands in the lap while the level plays";
   run.object("GameController").getComponent<GameplayScript_Handler>()->levelFail_CompleteStatusEvent(GetParam().won);
-  run.until(2);
+  run.until(0.9);  // before the complete screen covers the view
   if (GetParam().raised) {
-    EXPECT_GT(armUp(run), 0.7f);
+    EXPECT_GT(armUp(run), 0.5f);
   } else {
     EXPECT_LT(armUp(run), 0);
   }
