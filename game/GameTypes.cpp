@@ -29,6 +29,7 @@
 #include "game/races/RaceTypes.h"
 #include "game/gameplay/CrowdCheer.h"
 #include "game/gameplay/LevelModel_Handler.h"
+#include "game/gameplay/ShownFromQuality.h"
 #include "game/gameplay/TimerScript.h"
 #include "game/menu/MainMenu_Manager.h"
 #include "game/menu/MouseHandling.h"
@@ -101,6 +102,7 @@ void registerGameTypes(platform::Registry& r) {
   r.add<LevelModel_Handler>("LevelModel_Handler");
   r.add<TimerScript>("TimerScript");
   r.add<CrowdCheer>("CrowdCheer");
+  r.add<ShownFromQuality>("ShownFromQuality");
   r.add<Papers>("Papers");
   r.add<Papers1>("Papers1");
   r.add<RotateChar>("RotateChar");

@@ -7,6 +7,7 @@
 #include "app/Runner.h"
 #include "app/check/ControllerClips.h"
 #include "app/check/SceneChecker.h"
+#include "platform/core/IncludeWhenActive.h"
 #include "platform/core/JsonFile.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
@@ -52,6 +53,12 @@ void detachFromHost(Json& j) {
   }
 }
 
+// The files that the IncludeWhenActive components below `o` build when their objects first run.
+void deferredFiles(const platform::GameObject& o, std::vector<std::string>& out) {
+  if (const auto* include = o.getComponent<platform::IncludeWhenActive>()) out.push_back(include->file);
+  for (const auto& child : o.children()) deferredFiles(*child, out);
+}
+
 class Loader {
 public:
   explicit Loader(const fs::path& assets) : assets_(assets) {
@@ -66,6 +73,9 @@ public:
     try {
       auto roots = platform::buildScene(world, file);
       for (Violation& v : SceneChecker(platform::Registry::global(), platformTypes_).check(roots)) out.push_back(std::move(v));
+      std::vector<std::string> deferred;
+      for (const auto& root : roots) deferredFiles(*root, deferred);
+      for (const std::string& f : deferred) level(f, out);
     } catch (const std::exception& e) {
       out.push_back({"", "", "", "", e.what()});
     }
@@ -79,6 +89,20 @@ public:
       Json j = platform::readJsonFile(assets_ / file, file);  // bounded, so the walk below is too
       detachFromHost(j);
       platform::buildScene(world, j, file);
+    } catch (const std::exception& e) {
+      out.push_back({"", "", "", "", e.what()});
+    }
+  }
+
+  // Loads a scenery file by itself: a file of one object as a template instance, whose object
+  // paths are relative to that object; any other as a level file.
+  void scenery(const std::string& file, std::vector<Violation>& out) {
+    platform::World world;
+    world.setAssetRoot(assets_);
+    try {
+      Json j = platform::readJsonFile(assets_ / file, file);
+      if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array() || j["objects"].size() != 1) return level(file, out);
+      platform::buildScene(world, Json{{"objects", {{{"template", file}}}}}, "check");
     } catch (const std::exception& e) {
       out.push_back({"", "", "", "", e.what()});
     }
@@ -99,7 +123,7 @@ int checkContent(const fs::path& assets, std::ostream& out) {
   for (const std::string& file : filesIn(assets, "scenes")) loader.scene(file, found);
   for (const std::string& file : filesIn(assets, "levels")) loader.level(file, found);
   // Scenery templates and campus files load on their own too, so an unused one is checked.
-  for (const std::string& file : filesIn(assets, "scenery")) loader.level(file, found);
+  for (const std::string& file : filesIn(assets, "scenery")) loader.scenery(file, found);
   checkControllerClips(assets, found);
   std::set<std::string> written;
   for (const Violation& v : found)

@@ -125,22 +125,24 @@ def birch():
 
 # ---------------------------------------------------------------- buildings
 
-def window_rows(prefix, width, floors, per_floor, z, floor_height, first_sill, size=(1.8, 1.5)):
-    """Rows of windows on a wall facing -z (z < 0) or +z (z > 0), one row a floor."""
-    out = []
-    step = width / per_floor
-    for f in range(floors):
-        y = first_sill + f * floor_height + size[1] / 2
-        for i in range(per_floor):
-            x = -width / 2 + step * (i + 0.5)
-            out.append(part(f"{prefix}{f}_{i}", "Box", (x, y, z), (size[0], size[1], 0.12), GLASS))
-    return out
+def window_bands(prefix, width, floors, z, floor_height, first_sill, height=1.5):
+    """A band of windows a floor on a wall facing -z (z < 0) or +z (z > 0), each one box: a
+    window a box would cost a draw each."""
+    return [part(f"{prefix}{f}", "Box", (0, first_sill + f * floor_height + height / 2, z), (width, height, 0.12), GLASS)
+            for f in range(floors)]
+
+
+def piers(prefix, width, count, z, height, colour):
+    """Upright strips of wall over the window bands, dividing them into windows."""
+    step = width / count
+    return [part(f"{prefix}{i}", "Box", (-width / 2 + step * i, height / 2, z), (0.5, height, 0.2), colour)
+            for i in range(1, count)]
 
 
 def school_block():
     w, h, d = 36.0, 11.0, 14.0
-    windows = window_rows("Front", w - 4, 3, 8, -d / 2 - 0.03, 3.5, 1.0) + \
-        window_rows("Back", w - 4, 3, 8, d / 2 + 0.03, 3.5, 1.0)
+    windows = window_bands("Front", w - 4, 3, -d / 2 - 0.03, 3.5, 1.0) + window_bands("Back", w - 4, 3, d / 2 + 0.03, 3.5, 1.0) + \
+        piers("FrontPier", w - 4, 4, -d / 2 - 0.1, h, BRICK)
     return group("SchoolBlock", [
         part("Body", "Box", (0, h / 2, 0), (w, h, d), BRICK),
         part("Plinth", "Box", (0, 0.4, 0), (w + 0.3, 0.8, d + 0.3), CONCRETE),
@@ -153,11 +155,8 @@ def school_block():
 
 def gym_hall():
     w, h, d = 28.0, 9.0, 40.0
-    windows = []
-    for side, x in (("Left", -w / 2 - 0.03), ("Right", w / 2 + 0.03)):
-        for i in range(8):
-            z = -d / 2 + d / 8 * (i + 0.5)
-            windows.append(part(f"{side}{i}", "Box", (x, 6.6, z), (0.12, 1.6, 3.2), GLASS))
+    windows = [part(f"{side}", "Box", (x, 6.6, 0), (0.12, 1.6, d - 4), GLASS)
+               for side, x in (("Left", -w / 2 - 0.03), ("Right", w / 2 + 0.03))]
     return group("GymHall", [
         part("Body", "Box", (0, h / 2, 0), (w, h, d), GYM_WALL),
         part("Roof", "Box", (0, h + 0.2, 0), (w + 0.8, 0.4, d + 0.8), GYM_ROOF),
@@ -183,7 +182,6 @@ def spectator():
         part("Body", "Capsule", (0, SEAT_HEIGHT + 0.36, 0), (0.4, 0.32, 0.26), SHIRTS[0]),
         part("Head", "Sphere", (0, SEAT_HEIGHT + 0.86, 0), (0.24, 0.27, 0.25), SKINS[0]),
         part("Thighs", "Box", (0, SEAT_HEIGHT + 0.08, 0.2), (0.34, 0.15, 0.42), TROUSERS[0]),
-        part("Shins", "Box", (0, SEAT_HEIGHT / 2, 0.4), (0.3, SEAT_HEIGHT, 0.13), TROUSERS[0]),
         arm("LeftArm", -0.24),
         arm("RightArm", 0.24),
     ])
@@ -193,15 +191,16 @@ def spectator_colours(rng):
     shirt, skin, trousers = rng.choice(SHIRTS), rng.choice(SKINS), rng.choice(TROUSERS)
     return {"Body/Renderer.color": shirt, "LeftArm/Sleeve/Renderer.color": shirt,
             "RightArm/Sleeve/Renderer.color": shirt, "Head/Renderer.color": skin,
-            "Thighs/Renderer.color": trousers, "Shins/Renderer.color": trousers}
+            "Thighs/Renderer.color": trousers}
 
 
-def stand(rows=4, seats=12, seed=1):
+def stand(rows=3, seats=10, seed=1):
     """Bleachers facing +z: rows stepping up toward -z, a spectator in most seats (the same seats
-    from the same seed), a back wall and a roof on posts. The crowd cheers at a win."""
+    from the same seed), a back wall and a roof on posts. The crowd cheers at a win; its back row
+    shows from Medium quality up."""
     rng = random.Random(seed)
     length, depth, rise = seats * 0.8 + 1.0, 0.9, 0.5
-    parts, crowd = [], []
+    parts, crowd = [], [[] for _ in range(rows)]
     for r in range(rows):
         top = rise * (r + 1)
         z = -depth * r
@@ -211,7 +210,7 @@ def stand(rows=4, seats=12, seed=1):
             if rng.random() < 0.2:
                 continue
             x = -length / 2 + 0.9 + 0.8 * s
-            crowd.append(use("spectator", f"Spectator{r}_{s}", (x, top - SEAT_HEIGHT + 0.1, z + 0.05),
+            crowd[r].append(use("spectator", f"Spectator{r}_{s}", (x, top - SEAT_HEIGHT + 0.1, z + 0.05),
                              overrides=spectator_colours(rng)))
     back = -depth * rows + depth / 2
     height = rise * rows + 3.2
@@ -224,18 +223,24 @@ def stand(rows=4, seats=12, seed=1):
         parts.append(part(f"Post{i}", "Box", (x, height / 2, back + depth * rows - 0.2), (0.15, height, 0.15), STEEL))
     cheer = {"type": "CrowdCheer", "fields": {"idle": "animations/sit_idle.clip.json",
                                               "cheer": "animations/cheer.clip.json"}}
-    return group("Stand", parts + [group("Crowd", crowd)], components=[cheer])
+    rows_shown = [group(f"Row{r}", crowd[r]) for r in range(rows)]
+    thin = {"type": "ShownFromQuality", "fields": {"minimumQuality": 2, "parts": [f"Crowd/Row{rows - 1}"]}}
+    return group("Stand", parts + [group("Crowd", rows_shown)], components=[cheer, thin])
 
 
 # ---------------------------------------------------------------- campus pieces
 
+FENCE_LENGTH = 12
+
+
 def fence():
-    """A 6 m chain-link segment along x, centred on its origin."""
+    """A chain-link segment along x, centred on its origin."""
+    half = FENCE_LENGTH / 2
     return group("Fence", [
-        part("PostLeft", "Cylinder", (-3, 1.0, 0), (0.08, 1.0, 0.08), METAL),
-        part("PostRight", "Cylinder", (3, 1.0, 0), (0.08, 1.0, 0.08), METAL),
-        part("Rail", "Cylinder", (0, 1.95, 0), (0.05, 3.0, 0.05), METAL, rotation=(0, 0, 90)),
-        part("Mesh", "Box", (0, 1.0, 0), (6, 1.9, 0.02), MESH),
+        part("PostLeft", "Cylinder", (-half, 1.0, 0), (0.08, 1.0, 0.08), METAL),
+        part("PostRight", "Cylinder", (half, 1.0, 0), (0.08, 1.0, 0.08), METAL),
+        part("Rail", "Cylinder", (0, 1.95, 0), (0.05, half, 0.05), METAL, rotation=(0, 0, 90)),
+        part("Mesh", "Box", (0, 1.0, 0), (FENCE_LENGTH, 1.9, 0.02), MESH),
     ])
 
 
@@ -251,8 +256,9 @@ def flag():
 
 def car():
     """A car along z, on its wheels."""
-    wheels = [part(f"Wheel{i}", "Cylinder", (x, 0.32, z), (0.64, 0.11, 0.64), TYRE, rotation=(0, 0, 90))
-              for i, (x, z) in enumerate(((-0.8, 1.3), (0.8, 1.3), (-0.8, -1.3), (0.8, -1.3)))]
+    # One cylinder an axle shows as the wheels on both sides.
+    wheels = [part(f"Wheels{i}", "Cylinder", (0, 0.32, z), (0.64, 0.9, 0.64), TYRE, rotation=(0, 0, 90))
+              for i, z in enumerate((1.3, -1.3))]
     return group("Car", [
         part("Body", "Box", (0, 0.65, 0), (1.75, 0.6, 4.2), CARS[0]),
         part("Cabin", "Box", (0, 1.2, -0.25), (1.55, 0.55, 2.1), GLASS),
@@ -274,8 +280,9 @@ def parking_lot():
         colour = rng.choice(CARS)
         cars.append(use("car", f"Car{i}", (-length / 2 + width * (i + 0.5), 0.02, 0.6), yaw=rng.choice((0, 180)),
                         overrides={"Body/Renderer.color": colour, "Roof/Renderer.color": colour}))
+    thin = {"type": "ShownFromQuality", "fields": {"minimumQuality": 1, "parts": ["Cars"]}}
     return group("ParkingLot", [part("Asphalt", "Box", (0, 0.01, 0), (length + 2, 0.02, 12), ASPHALT)] +
-                 lines + [group("Cars", cars)])
+                 lines + [group("Cars", cars)], components=[thin])
 
 
 def hills(radius=440, count=18, seed=3):
@@ -324,7 +331,7 @@ def fences(prefix, start, end):
     """Fence segments from start to end (x, z)."""
     dx, dz = end[0] - start[0], end[1] - start[1]
     length = math.hypot(dx, dz)
-    n = max(1, round(length / 6))
+    n = max(1, round(length / FENCE_LENGTH))
     yaw = math.degrees(math.atan2(-dz, dx))
     return [use("fence", f"{prefix}{i}", (start[0] + dx * (i + 0.5) / n, 0, start[1] + dz * (i + 0.5) / n), yaw=yaw)
             for i in range(n)]
@@ -411,8 +418,7 @@ def javelin_campus():
 def pool_campus(west, east, seed):
     """Around the swimming pool (lanes along +z from 0 to 50, decks from `west` to `east` in x)."""
     return campus((0, 25), [
-        use("stand", "StandWest", (west - 6, 0, 14), yaw=90),
-        use("stand", "StandWestFar", (west - 6, 0, 36), yaw=90),
+        use("stand", "StandWest", (west - 6, 0, 20), yaw=90),
         use("stand", "StandEast", (east + 6, 0, 25), yaw=-90),
         use("school_block", "SchoolBlockWest", (west - 45, 0, 25), yaw=90),
         use("school_block", "SchoolBlockEast", (east + 45, 0, 10), yaw=-90),

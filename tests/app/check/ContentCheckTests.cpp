@@ -245,6 +245,14 @@ TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
   }
 }
 
+TEST_F(BrokenCopy, AFileThatALevelBuildsWhenItPlaysMustLoad) {
+  json level = readJson(at("levels/Level4.json"));
+  fieldsOf(*findObject(level["objects"], "Scenery"), "IncludeWhenActive")["file"] = "scenery/none.json";
+  writeJson(at("levels/Level4.json"), level);
+  CheckResult r = check(dir.path());
+  EXPECT_EQ(linesWith(r.report, {"scenery/none.json: cannot read the file"}).size(), 1u) << r.report;
+}
+
 TEST(ContentCheck, AFolderThatIsMissingIsABadArgument) {
   std::ostringstream out;
   EXPECT_THROW(app::checkContent("/nonexistent/assets", out), std::invalid_argument);

@@ -2,6 +2,7 @@
 
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "platform/animation/Animation.h"
+#include "platform/device/Device.h"
 #include "support/GameRun.h"
 
 using testing_support::GameRun;
@@ -19,9 +20,10 @@ class CrowdCheers : public ::testing::TestWithParam<CheerCase> {};
 
 // How far up a spectator's left arm points: 1 straight up, -1 hanging down.
 float armUp(GameRun& run) {
-  platform::GameObject& crowd = run.object("Levels/Level4/Scenery/StandEast/Crowd");
-  const platform::Transform& arm = crowd.children().front()->findChild("LeftArm")->transform();
-  return (arm.localRotation() * platform::Vec3(0, -1, 0)).y;
+  platform::GameObject& row = run.object("Levels/Level4/Scenery/StandEast/Crowd/Row0");
+  const platform::GameObject* arm = row.children().empty() ? nullptr : row.children().front()->findChild("LeftArm");
+  if (!arm) throw std::runtime_error("no spectator's arm in the front row");
+  return (arm->transform().localRotation() * platform::Vec3(0, -1, 0)).y;
 }
 
 TEST_P(CrowdCheers, RaiseTheirArmsAtAWinOnlyWhereFiguresArePosed) {
@@ -46,5 +48,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrowdCheers,
                          ::testing::Values(CheerCase{"Won", true, true, true}, CheerCase{"Lost", true, false, false},
                                            CheerCase{"WonHeadless", false, true, false}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+TEST(SceneryDetail, FollowsTheQualityLevel) {
+  GameRun run(2, {app::parsePreset("SelectedLevel=int:0")});
+  run.until(0.5);
+  platform::GameObject& backRow = run.object("Levels/Level4/Scenery/StandEast/Crowd/Row2");
+  platform::GameObject& cars = run.object("Levels/Level4/Scenery/ParkingLot/Cars");
+  auto& device = run.world().get<platform::Device>();
+  for (int quality : {0, 1, 2, 4, 1}) {
+    device.setQualityLevel(quality);
+    run.frames(1);
+    EXPECT_EQ(backRow.activeSelf(), quality >= 2) << "quality " << quality;
+    EXPECT_EQ(cars.activeSelf(), quality >= 1) << "quality " << quality;
+  }
+}
 
 }  // namespace
