@@ -104,8 +104,7 @@ def oak():
     return group("Oak", [
         part("Trunk", "Cylinder", (0, 1.5, 0), (0.5, 1.5, 0.5), BARK),
         part("Crown", "Sphere", (0, 4.4, 0), (4.2, 3.6, 4.2), LEAVES[0]),
-        part("CrownSide", "Sphere", (1.1, 3.8, 0.4), (2.8, 2.4, 2.8), LEAVES[1]),
-        part("CrownBack", "Sphere", (-0.9, 4.0, -0.6), (3.0, 2.6, 3.0), LEAVES[2]),
+        part("CrownSide", "Sphere", (1.0, 3.8, 0.3), (3.0, 2.6, 3.0), LEAVES[1]),
     ])
 
 
@@ -113,7 +112,7 @@ def pine():
     tiers = [part(f"Tier{i}", "Cylinder", (0, 1.8 + 1.25 * i, 0), (3.4 - 0.8 * i, 0.55, 3.4 - 0.8 * i), PINE)
              for i in range(4)]
     return group("Pine", [part("Trunk", "Cylinder", (0, 1.5, 0), (0.35, 1.5, 0.35), BARK)] + tiers +
-                 [part("Top", "Sphere", (0, 6.6, 0), (0.7, 1.2, 0.7), PINE)])
+                 [part("Top", "Cylinder", (0, 6.5, 0), (0.6, 0.5, 0.6), PINE)])
 
 
 def birch():
@@ -179,7 +178,7 @@ def spectator():
         return group(name, [part("Sleeve", "Box", (0, -0.26, 0), (0.11, 0.52, 0.11), SHIRTS[0])],
                      position=(x, SEAT_HEIGHT + 0.6, 0), rotation=(-40, 0, 0))
     return group("Spectator", [
-        part("Body", "Capsule", (0, SEAT_HEIGHT + 0.36, 0), (0.4, 0.32, 0.26), SHIRTS[0]),
+        part("Body", "Box", (0, SEAT_HEIGHT + 0.38, 0), (0.4, 0.6, 0.24), SHIRTS[0]),
         part("Head", "Sphere", (0, SEAT_HEIGHT + 0.86, 0), (0.24, 0.27, 0.25), SKINS[0]),
         part("Thighs", "Box", (0, SEAT_HEIGHT + 0.08, 0.2), (0.34, 0.15, 0.42), TROUSERS[0]),
         arm("LeftArm", -0.24),
@@ -196,8 +195,8 @@ def spectator_colours(rng):
 
 def stand(rows=3, seats=10, seed=1):
     """Bleachers facing +z: rows stepping up toward -z, a spectator in most seats (the same seats
-    from the same seed), a back wall and a roof on posts. The crowd cheers at a win; its back row
-    shows from Medium quality up."""
+    from the same seed), a back wall and a roof on posts. The crowd cheers at a win; its middle
+    row shows from Low quality up and its back row from Medium."""
     rng = random.Random(seed)
     length, depth, rise = seats * 0.8 + 1.0, 0.9, 0.5
     parts, crowd = [], [[] for _ in range(rows)]
@@ -224,8 +223,9 @@ def stand(rows=3, seats=10, seed=1):
     cheer = {"type": "CrowdCheer", "fields": {"idle": "animations/sit_idle.clip.json",
                                               "cheer": "animations/cheer.clip.json"}}
     rows_shown = [group(f"Row{r}", crowd[r]) for r in range(rows)]
-    thin = {"type": "ShownFromQuality", "fields": {"minimumQuality": 2, "parts": [f"Crowd/Row{rows - 1}"]}}
-    return group("Stand", parts + [group("Crowd", rows_shown)], components=[cheer, thin])
+    # The front row always; each row behind it from one quality level higher.
+    thin = [{"type": "ShownFromQuality", "fields": {"minimumQuality": r, "parts": [f"Crowd/Row{r}"]}} for r in range(1, rows)]
+    return group("Stand", parts + [group("Crowd", rows_shown)], components=[cheer] + thin)
 
 
 # ---------------------------------------------------------------- campus pieces
@@ -315,7 +315,8 @@ TEMPLATES = {
 # ---------------------------------------------------------------- the campus around each level
 
 def trees(prefix, start, end, count, seed, kinds=("tree_oak", "tree_pine", "tree_birch")):
-    """Trees along the line from start to end (x, z), spaced evenly with a fixed jitter."""
+    """Trees along the line from start to end (x, z), spaced evenly with a fixed jitter; every
+    third one shows from Medium quality up."""
     rng = random.Random(seed)
     out = []
     for i in range(count):
@@ -324,7 +325,8 @@ def trees(prefix, start, end, count, seed, kinds=("tree_oak", "tree_pine", "tree
         z = start[1] + (end[1] - start[1]) * t + rng.uniform(-2, 2)
         out.append(use(rng.choice(kinds), f"{prefix}{i}", (x, 0, z), yaw=rng.uniform(0, 360),
                        scale=round(rng.uniform(0.85, 1.25), 2)))
-    return out
+    thin = {"type": "ShownFromQuality", "fields": {"minimumQuality": 2, "parts": [f"{prefix}/{o['name']}" for o in out[1::3]]}}
+    return [group(prefix, out, components=[thin])]
 
 
 def fences(prefix, start, end):

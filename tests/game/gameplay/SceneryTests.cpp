@@ -52,12 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrowdCheers,
 TEST(SceneryDetail, FollowsTheQualityLevel) {
   GameRun run(2, {app::parsePreset("SelectedLevel=int:0")});
   run.until(0.5);
+  platform::GameObject& middleRow = run.object("Levels/Level4/Scenery/StandEast/Crowd/Row1");
   platform::GameObject& backRow = run.object("Levels/Level4/Scenery/StandEast/Crowd/Row2");
   platform::GameObject& cars = run.object("Levels/Level4/Scenery/ParkingLot/Cars");
   auto& device = run.world().get<platform::Device>();
   for (int quality : {0, 1, 2, 4, 1}) {
     device.setQualityLevel(quality);
     run.frames(1);
+    EXPECT_EQ(middleRow.activeSelf(), quality >= 1) << "quality " << quality;
     EXPECT_EQ(backRow.activeSelf(), quality >= 2) << "quality " << quality;
     EXPECT_EQ(cars.activeSelf(), quality >= 1) << "quality " << quality;
   }
