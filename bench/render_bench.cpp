@@ -98,6 +98,10 @@ void BM_RenderLevel(benchmark::State& state) {
   Drawing& d = drawing();
   SceneCapture capture(level(index).game->world());
   d.scene.setQuality(qualityLevelOf(quality));
+  // The device's level too, as the window keeps the two together, and a frame for the scenery
+  // that thins by quality to follow it.
+  level(index).game->world().get<Device>().setQualityLevel(quality);
+  level(index).game->frame();
   std::size_t items = 0;
   double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
@@ -134,6 +138,10 @@ void BM_RenderLevelWithEffects(benchmark::State& state) {
   Level& l = level(index, true, static_cast<int>(state.range(2)));
   SceneCapture capture(l.world());
   d.scene.setQuality(qualityLevelOf(quality));
+  // The device's level too, as the window keeps the two together, and a frame for the scenery
+  // that thins by quality to follow it.
+  level(index).game->world().get<Device>().setQualityLevel(quality);
+  level(index).game->frame();
   l.world().get<Device>().setQualityLevel(quality);  // which the effects' density follows
   std::size_t particles = 0, most = 0, items = 0;
   double cpuBefore = processCpuSeconds();
