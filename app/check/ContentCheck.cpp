@@ -124,6 +124,7 @@ int checkContent(const fs::path& assets, std::ostream& out) {
   for (const std::string& file : filesIn(assets, "levels")) loader.level(file, found);
   // Scenery templates and campus files load on their own too, so an unused one is checked.
   for (const std::string& file : filesIn(assets, "scenery")) loader.scenery(file, found);
+  for (const std::string& file : filesIn(assets, "scenery/venues")) loader.scenery(file, found);
   checkControllerClips(assets, found);
   std::set<std::string> written;
   for (const Violation& v : found)
