@@ -42,6 +42,21 @@ TEST_P(Venue, IsBuiltWhenTheLevelPlaysAndIsOnlyDrawn) {
 // Every level but the yard behind the gym (index 5) is dressed.
 INSTANTIATE_TEST_SUITE_P(Levels, Venue, ::testing::Values(0, 1, 2, 3, 4, 6, 7, 8, 9));
 
+// The ride's gates show one at a time; each carries its look, which shows and hides with it.
+TEST(RideGates, CarryTheirLookWhichIsOnlyDrawn) {
+  GameRun run(2, {app::parsePreset("SelectedLevel=int:3")});
+  run.until(0.5);
+  for (int i = 5; i < 10; ++i) {
+    const platform::GameObject& gate = run.object("Levels/Level1/Gates/Gate" + std::to_string(i));
+    const platform::GameObject* look = gate.findChild("Look");
+    ASSERT_NE(look, nullptr) << gate.name();
+    EXPECT_EQ(look->activeInHierarchy(), gate.activeInHierarchy()) << gate.name();
+    std::vector<std::string> found;
+    collectNonDecoration(*look, gate.name() + "/Look", found);
+    EXPECT_TRUE(found.empty()) << testing::PrintToString(found);
+  }
+}
+
 struct Placement {
   int level;
   const char* object;  // below the level object

@@ -92,8 +92,8 @@ def number(name, text, position, height, color, yaw=0.0, lift=0.006, tilt=0.0):
         u0 = (i - (len(text) - 1) / 2) * width
         for seg in DIGITS[ch]:
             u, v, flat = SEGMENTS[seg]
-            # The digit's right hand is -x when looking along +z.
-            x, z = -(u0 + u * size), (v - 1) * size
+            # Looking along +z, +x is on the right.
+            x, z = u0 + u * size, (v - 1) * size
             scale = (size + stroke, 0.01, stroke) if flat else (stroke, 0.01, size + stroke)
             strokes.append(part(f"D{i}{seg}", "Box", (x, lift, z), scale, color))
     return group(name, strokes, position, rotation=[tilt, yaw, 0] if yaw or tilt else None)
@@ -118,8 +118,8 @@ def track_venue(level, lanes=3):
     """Lane numbers behind the start and past the finish, distance ticks every 10 m, hurdles that
     read as hurdles and a take-off mark before each."""
     finish = level.at("Track/FinishPaint")[2]
-    # Lane 1 on the runner's left (+x, looking down the track along +z).
-    lane_x = sorted({round(level.at(p)[0], 3) for p in level.named("Track/Hurdle1Lane")}, reverse=True)
+    # Lane 1 on the runner's left (-x, looking down the track along +z).
+    lane_x = sorted({round(level.at(p)[0], 3) for p in level.named("Track/Hurdle1Lane")})
     out = []
     for i, x in enumerate(lane_x[:lanes]):
         out.append(number(f"LaneNumberStart{i + 1}", str(i + 1), (x, 0, 2.6), 1.0, WHITE))
@@ -358,11 +358,9 @@ def cones_beside(prefix, route, offset, step):
     return out
 
 
-def gate_dressing(name, level, gate, banner_colour):
-    """Footings, a crossbar and a chequered band on a gate's posts and banner, and its line on the
-    ground, so the gate reads as a gate to ride through."""
-    at, yaw = level.at(gate), level.yaw(gate)
-    half = abs(level.objects[gate + "/PostLeft"][2]["position"][0])
+def gate_look(name, half, banner_colour):
+    """Footings, a crossbar and a chequered band on a gate's posts (`half` out from its middle)
+    and banner, and its line on the ground, so the gate reads as a gate to ride through."""
     out = [part(f"Footing{s}", "Box", (u, 0.15, 0), (0.7, 0.3, 0.7), [0.3, 0.3, 0.32, 1]) for s, u in (("L", -half), ("R", half))]
     out.append(part("Crossbar", "Cylinder", (0, 3.75, 0), (0.2, half, 0.2), banner_colour, rotation=[0, 0, 90]))
     out += [part(f"Cap{s}", "Sphere", (u, 3.75, 0), (0.42, 0.42, 0.42), banner_colour) for s, u in (("L", -half), ("R", half))]
@@ -370,7 +368,20 @@ def gate_dressing(name, level, gate, banner_colour):
     out += [part(f"Check{i}", "Box", (-half + 0.3 + 0.6 * i, 3.0, 0), (0.6, 0.2, 0.14), BLACK if i % 2 else WHITE)
             for i in range(n)]
     out.append(part("Line", "Box", (0, 0.008, 0), (2 * half, 0.012, 0.3), PAINT))
-    return group(name, out, at, rotation=[0, yaw, 0] if yaw else None)
+    return group(name, out)
+
+
+def post_half_width(level, gate):
+    return abs(level.objects[gate + "/PostLeft"][2]["position"][0])
+
+
+def gate_dressing(name, level, gate, banner_colour):
+    """A gate's look placed on the gate."""
+    look = gate_look(name, post_half_width(level, gate), banner_colour)
+    look["position"] = list(level.at(gate))
+    if level.yaw(gate):
+        look["rotation"] = [0, level.yaw(gate), 0]
+    return look
 
 
 def race_venue(level):
@@ -386,7 +397,8 @@ def race_venue(level):
 
 def ride_venue(level):
     """The ride round the school: cones line the route from the start through the five gates on
-    it (shown one at a time, so only the cones and lines stay), kerbs along the front drive."""
+    it, kerbs along the front drive. The gates are shown one at a time, so their look is a
+    template (RIDE_GATE) each gate of the route holds as a child."""
     start = level.at("rigid_bike")
     route = [(start[0], start[2])] + [(level.at(f"Gates/Gate{i}")[0], level.at(f"Gates/Gate{i}")[2]) for i in range(5, 10)]
     out = cones_beside("Cone", route, 5.5, 8)
@@ -394,11 +406,6 @@ def ride_venue(level):
     half, length = level.scale("FrontDrive")[0] / 2 + 0.2, level.scale("FrontDrive")[2]
     for side, x in (("West", drive[0] - half), ("East", drive[0] + half)):
         out += kerbs(f"Kerb{side}", [(x, drive[2] - length / 2), (x, drive[2] + length / 2)])
-    for i in range(5, 10):
-        gate = f"Gates/Gate{i}"
-        half_gate = abs(level.objects[gate + "/PostLeft"][2]["position"][0])
-        out.append(group(f"Gate{i}Line", [part("Paint", "Box", (0, 0.008, 0), (2 * half_gate, 0.012, 0.3), PAINT)],
-                         level.at(gate), rotation=[0, level.yaw(gate), 0]))
     return group("Venue", out)
 
 
@@ -446,12 +453,17 @@ LEVELS = {
 }
 
 
+RIDE_GATE = "ride_gate"  # assets/scenery/venues/ride_gate.json, the look of Level1.json's route gates
+
+
 def main():
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[2] / "assets"
     out = root / "scenery" / "venues"
     out.mkdir(parents=True, exist_ok=True)
     for number_, make in LEVELS.items():
         write(out / f"level{number_}.json", {"objects": [make(Level(root, number_))]})
+    ride = Level(root, 1)
+    write(out / f"{RIDE_GATE}.json", {"objects": [gate_look("GateLook", post_half_width(ride, "Gates/Gate5"), ORANGE)]})
 
 
 if __name__ == "__main__":
