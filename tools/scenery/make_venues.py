@@ -425,7 +425,7 @@ def javelin_venue(level):
                 part("Post", "Cylinder", (0, 0.6, 0), (0.08, 0.6, 0.08), METAL),
                 part("Board", "Box", (0, 1.4, 0), (1.3, 0.8, 0.05), WHITE),
                 number("Number", metres, (0, 1.4, -0.04), 0.55, BLACK, tilt=-90, lift=0),
-            ], (x + u * (half + 0.8), 0, z)))
+            ], (x + u * (half - 0.8), 0, z)))
     runway = level.at("Runway")
     rw, rl = level.scale("Runway")[0] / 2, level.scale("Runway")[2]
     for side, u in (("W", -1), ("E", 1)):
