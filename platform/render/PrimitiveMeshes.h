@@ -19,12 +19,16 @@ struct IndexRange {
   std::uint32_t count = 0;
 };
 
-// Every primitive shape in one vertex and index list, unit sized and centred on the origin. Each
-// triangle (a, b, c) has (b - a) x (c - a) along its outward normal.
+// How finely the round shapes are divided: Fine up close, Coarse for what is small on screen and
+// for the shadow map. Boxes and planes are the same at both.
+enum class Detail { Fine, Coarse };
+
+// Every primitive shape in one vertex and index list, unit sized and centred on the origin, at
+// each level of detail. Each triangle (a, b, c) has (b - a) x (c - a) along its outward normal.
 struct PrimitiveMeshes {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
-  std::array<IndexRange, 5> ranges;  // by Shape, Mesh excepted
+  std::array<std::array<IndexRange, 5>, 2> ranges;  // by Detail, then by Shape, Mesh excepted
 };
 
 PrimitiveMeshes buildPrimitiveMeshes();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/render/PrimitiveMeshes.h"
@@ -137,9 +138,10 @@ struct SceneRenderer::Instance {
   Color color;
 };
 
-// A run of consecutive instances of one shape.
+// A run of consecutive instances of one shape at one level of detail.
 struct SceneRenderer::Batch {
   Shape shape;
+  Detail detail;
   std::size_t first;
   std::size_t count;
 };
@@ -147,6 +149,7 @@ struct SceneRenderer::Batch {
 struct SceneRenderer::Keyed {
   const DrawItem* item;
   float distance;  // from the view: the sort key
+  Detail detail;
 };
 
 SceneRenderer::SceneRenderer()
@@ -193,25 +196,36 @@ SceneRenderer::~SceneRenderer() {
 // items inside its view: the camera's, or for the shadows the sun's.
 void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
   Frustum inView = frustumOf(viewProjection), inSun = frustumOf(sunViewProjection);
+  const View& v = frame.view;
+  // Pixels on screen that a bounding radius covers at one metre's distance.
+  float pixelsAtOneMetre = 0.5f * static_cast<float>(v.height) * quality_.renderScale / std::tan(glm::radians(v.fieldOfView) / 2);
+  Vec3 forward = v.rotation * kForward;
+  // Hard-shadowed levels are the cheap ones: they leave out more of what is tiny on screen, and only
+  // what is near the camera casts a shadow.
+  bool cheap = quality_.shadowResolution < kSoftShadowsFrom;
+  float smallestPixels = cheap ? 1.0f : 0.5f;
+  float shadowReach = cheap ? kCheapShadowReach : std::numeric_limits<float>::max();
   std::vector<Keyed> opaque, shadowing, translucent;
   for (const DrawItem& item : frame.items) {
     if (item.shape == Shape::Mesh || item.color.a <= 0) continue;
     glm::vec4 b = boundsOf(item);
-    float centre = glm::length(Vec3(b) - frame.view.position);
-    bool seen = touches(inView, Vec3(b), b.w);
+    float centre = glm::length(Vec3(b) - v.position);
+    // Wholly past the fog's end it would show only the fog's colour; too small it would show at most a pixel.
+    bool pastFog = glm::dot(Vec3(b) - v.position, forward) - b.w > frame.environment.fogEnd;
+    bool seen = !pastFog && b.w * pixelsAtOneMetre >= smallestPixels * centre && touches(inView, Vec3(b), b.w);
+    Detail detail = b.w * pixelsAtOneMetre < kCoarseBelowPixels * centre ? Detail::Coarse : Detail::Fine;
     if (item.color.a < 1) {
-      if (seen) translucent.push_back({&item, centre});
+      if (seen) translucent.push_back({&item, centre, detail});
       continue;
     }
     // Opaque ones by the far end of their bounds: of things layered on one another (ground,
     // track, lane lines) the smaller comes first and hides the larger under it.
-    Keyed k{&item, centre + b.w};
-    if (seen) opaque.push_back(k);
-    if (shadows() && castsShadow(item, b.w) && touches(inSun, Vec3(b), b.w)) shadowing.push_back(k);
+    if (seen) opaque.push_back({&item, centre + b.w, detail});
+    if (shadows() && centre - b.w < shadowReach && castsShadow(item, b.w) && touches(inSun, Vec3(b), b.w)) shadowing.push_back({&item, centre + b.w, Detail::Coarse});
   }
   auto nearFirst = [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; };
   std::stable_sort(opaque.begin(), opaque.end(), nearFirst);
-  // Depth alone, no colour: the order matters little, and one batch a shape is fewest.
+  // Depth alone, no colour, and always coarse: the order matters little, and one batch a shape is fewest.
   std::stable_sort(shadowing.begin(), shadowing.end(), [](const Keyed& a, const Keyed& b) { return a.item->shape < b.item->shape; });
   std::stable_sort(translucent.begin(), translucent.end(), [](const Keyed& a, const Keyed& b) { return a.distance > b.distance; });
 
@@ -221,12 +235,13 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
   translucent_ = batch(translucent);
 }
 
-// Appends the items' instances and returns their batches: one a run of one shape.
+// Appends the items' instances and returns their batches: one a run of one shape at one detail.
 std::vector<SceneRenderer::Batch> SceneRenderer::batch(const std::vector<Keyed>& keyed) {
   std::vector<Batch> batches;
   for (const Keyed& k : keyed) {
     const DrawItem& item = *k.item;
-    if (batches.empty() || batches.back().shape != item.shape) batches.push_back({item.shape, instances_.size(), 0});
+    if (batches.empty() || batches.back().shape != item.shape || batches.back().detail != k.detail)
+      batches.push_back({item.shape, k.detail, instances_.size(), 0});
     ++batches.back().count;
     instances_.push_back({item.world, glm::transpose(glm::inverse(glm::mat3(item.world))), item.color});
   }
@@ -259,7 +274,7 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches) const {
       glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
-    const IndexRange& r = ranges_[static_cast<std::size_t>(b.shape)];
+    const IndexRange& r = ranges_[static_cast<std::size_t>(b.detail)][static_cast<std::size_t>(b.shape)];
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(r.first * sizeof(std::uint32_t)), static_cast<GLsizei>(b.count));
   }

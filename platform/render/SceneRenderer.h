@@ -31,6 +31,11 @@ public:
   static constexpr float kShadowRadius = 45;
   // Shadow maps this size or larger get soft edges (four lookups a pixel); smaller ones are hard.
   static constexpr int kSoftShadowsFrom = 1024;
+  // Round items whose bounding radius covers fewer pixels than this are drawn with the coarse
+  // meshes: their outline then strays from the fine one's by under half a pixel.
+  static constexpr float kCoarseBelowPixels = 6;
+  // At the levels with hard shadows only items within this many metres of the camera cast one.
+  static constexpr float kCheapShadowReach = 30;
 
 private:
   struct Instance;
@@ -60,7 +65,7 @@ private:
   RenderTarget target_;
   std::vector<Instance> instances_;
   std::vector<Batch> opaque_, shadowing_, translucent_;
-  std::array<IndexRange, 5> ranges_;  // each shape's indices in the shared mesh
+  std::array<std::array<IndexRange, 5>, 2> ranges_;  // each shape's indices in the shared mesh, by detail
 };
 
 }  // namespace platform
