@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/MaterialTable.h"
+
+namespace platform {
+
+// The textures of a material table as one mipmapped, repeating texture array, a layer a material
+// in the table's order, so items of every material draw in the same batch. Every texture must have
+// the size of the first. Needs a current OpenGL context for its whole life.
+class MaterialTextures {
+public:
+  MaterialTextures() = default;
+  ~MaterialTextures();
+  MaterialTextures(const MaterialTextures&) = delete;
+  MaterialTextures& operator=(const MaterialTextures&) = delete;
+
+  // Loads the textures of `table` unless they are those loaded already; a std::runtime_error
+  // naming the file when one cannot be read or has another size.
+  void ensure(const std::shared_ptr<const MaterialTable>& table);
+  // Binds the array to texture `unit`, leaving out its `mipSkip` largest levels.
+  void bind(int unit, int mipSkip) const;
+
+private:
+  std::shared_ptr<const MaterialTable> table_;
+  unsigned texture_ = 0;
+  int levels_ = 1;
+};
+
+}  // namespace platform
