@@ -18,8 +18,9 @@ public:
   // Loads the textures of `table` unless they are those loaded already; a std::runtime_error
   // naming the file when one cannot be read or has another size.
   void ensure(const std::shared_ptr<const MaterialTable>& table);
-  // Binds the array to texture `unit`, leaving out its `mipSkip` largest levels.
-  void bind(int unit, int mipSkip) const;
+  // Binds the array to texture `unit`, leaving out its `mipSkip` largest levels; lookups blend the
+  // two nearest mip levels when `blendMips`, else take the nearest one (cheaper).
+  void bind(int unit, int mipSkip, bool blendMips) const;
 
 private:
   std::shared_ptr<const MaterialTable> table_;

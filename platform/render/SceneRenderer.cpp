@@ -376,7 +376,7 @@ void SceneRenderer::useLit(const SceneFrame& frame, const glm::mat4& viewProject
     glUniform1i(p.uniform("uShadowMap"), 0);
     glUniform1f(p.uniform("uTexel"), 0.75f / static_cast<float>(quality_.shadowResolution));
   }
-  textures_.bind(1, quality_.textureMipSkip);
+  textures_.bind(1, quality_.textureMipSkip, quality_.blendMips);
   glUniform1i(p.uniform("uTextures"), 1);
   glUniform1f(p.uniform("uSpecular"), quality_.specular ? 1.0f : 0.0f);
   // Wrapped to an hour, so that a float keeps the waves' phase exact in long sessions.
