@@ -10,7 +10,7 @@ namespace platform {
 
 namespace {
 
-float number(const nlohmann::json& entry, const std::string& name, const char* key, float fallback, float least) {
+float materialNumber(const nlohmann::json& entry, const std::string& name, const char* key, float fallback, float least) {
   if (!entry.contains(key)) return fallback;
   const nlohmann::json& v = entry[key];
   if (!v.is_number() || v.get<double>() < least)
@@ -31,9 +31,9 @@ Material materialOf(const std::filesystem::path& assets, const std::string& name
   Material m;
   m.name = name;
   m.texture = assets / entry["texture"].get<std::string>();
-  m.tile = number(entry, name, "tile", m.tile, 0.01f);
-  m.specular = number(entry, name, "specular", m.specular, 0);
-  m.shininess = number(entry, name, "shininess", m.shininess, 1);
+  m.tile = materialNumber(entry, name, "tile", m.tile, 0.01f);
+  m.specular = materialNumber(entry, name, "specular", m.specular, 0);
+  m.shininess = materialNumber(entry, name, "shininess", m.shininess, 1);
   m.water = entry.value("water", false);
   return m;
 }

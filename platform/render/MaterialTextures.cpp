@@ -11,13 +11,13 @@ namespace platform {
 
 namespace {
 
-struct Image {
+struct TextureImage {
   int width = 0, height = 0;
   std::vector<unsigned char> rgba;
 };
 
-Image readImage(const std::filesystem::path& file) {
-  Image image;
+TextureImage readTextureImage(const std::filesystem::path& file) {
+  TextureImage image;
   int channels = 0;
   unsigned char* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
   if (!data) throw std::runtime_error("cannot read the texture " + file.string() + ": " + stbi_failure_reason());
@@ -42,9 +42,9 @@ void MaterialTextures::ensure(const std::shared_ptr<const MaterialTable>& table)
   glDeleteTextures(1, &texture_);
   texture_ = 0;
   if (!table || table->materials().empty()) return;
-  std::vector<Image> images;
+  std::vector<TextureImage> images;
   for (const Material& m : table->materials()) {
-    images.push_back(readImage(m.texture));
+    images.push_back(readTextureImage(m.texture));
     if (images.back().width != images.front().width || images.back().height != images.front().height)
       throw std::runtime_error("the texture " + m.texture.string() + " is not the size of the first, " +
                                std::to_string(images.front().width) + " x " + std::to_string(images.front().height));

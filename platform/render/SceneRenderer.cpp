@@ -72,19 +72,12 @@ uniform vec3 uSunColor;
 uniform vec3 uCamera;
 uniform float uSpecular;  // 0 turns the highlights off
 uniform float uTime;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uSkyBottom;
 out vec4 outColor;
 
 vec2 faceCoordinates(vec3 p, vec3 n) {
   vec3 a = abs(n);
   if (a.y >= a.x && a.y >= a.z) return p.xz;
   return a.x >= a.z ? vec2(p.z, -p.y) : vec2(p.x, -p.y);
-}
-
-vec3 skyColour(vec3 d) {
-  return d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(d.y)) : mix(uSkyHorizon, uSkyBottom, min(-d.y * 8.0, 1.0));
 }
 
 // The water's normal: a few crossing waves travelling with time, tilting an upward face.
@@ -162,19 +155,22 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec3 vDirection;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
 out vec4 outColor;
-void main() {
-  float y = normalize(vDirection).y;
-  vec3 c = y >= 0.0 ? mix(uHorizon, uTop, sqrt(y)) : mix(uHorizon, uBottom, min(-y * 8.0, 1.0));
-  outColor = vec4(c, 1.0);
+void main() { outColor = vec4(skyColour(normalize(vDirection)), 1.0); }
+)";
+
+// The sky's colour in a direction: the lit shader's water mirrors the same sky.
+const char* const kSkyGradient = R"(
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyBottom;
+vec3 skyColour(vec3 d) {
+  return d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(d.y)) : mix(uSkyHorizon, uSkyBottom, min(-d.y * 8.0, 1.0));
 }
 )";
 
-std::string source(const char* body, int shadowTaps = 0) {
-  return "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + body;
+std::string source(const char* body, int shadowTaps = 0, const char* library = "") {
+  return "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + library + body;
 }
 
 // Flat things (ground, tracks, lines painted on them) would shadow only what lies under them, and
@@ -191,6 +187,11 @@ Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 void setVec3(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
 void setMatrix(const GlProgram& p, const char* name, const glm::mat4& m) {
   glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, &m[0][0]);
+}
+void setSky(const GlProgram& p, const Environment& env) {
+  setVec3(p, "uSkyTop", rgb(env.skyTop));
+  setVec3(p, "uSkyHorizon", rgb(env.skyHorizon));
+  setVec3(p, "uSkyBottom", rgb(env.skyBottom));
 }
 
 }  // namespace
@@ -216,11 +217,11 @@ struct SceneRenderer::Keyed {
 };
 
 SceneRenderer::SceneRenderer()
-    : lit_(source(kLitVertex), source(kLitFragment)),
-      litHardShadows_(source(kLitVertex), source(kLitFragment, 1)),
-      litSoftShadows_(source(kLitVertex), source(kLitFragment, 4)),
+    : lit_(source(kLitVertex), source(kLitFragment, 0, kSkyGradient)),
+      litHardShadows_(source(kLitVertex), source(kLitFragment, 1, kSkyGradient)),
+      litSoftShadows_(source(kLitVertex), source(kLitFragment, 4, kSkyGradient)),
       depthOnly_(source(kDepthVertex), source(kDepthFragment)),
-      sky_(source(kSkyVertex), source(kSkyFragment)) {
+      sky_(source(kSkyVertex), source(kSkyFragment, 0, kSkyGradient)) {
   PrimitiveMeshes meshes = buildPrimitiveMeshes();
   ranges_ = meshes.ranges;
   glGenVertexArrays(1, &meshArray_);
@@ -381,9 +382,7 @@ void SceneRenderer::useLit(const SceneFrame& frame, const glm::mat4& viewProject
   glUniform1f(p.uniform("uSpecular"), quality_.specular ? 1.0f : 0.0f);
   // Wrapped to an hour, so that a float keeps the waves' phase exact in long sessions.
   glUniform1f(p.uniform("uTime"), static_cast<float>(std::fmod(frame.time, 3600.0)));
-  setVec3(p, "uSkyTop", rgb(env.skyTop));
-  setVec3(p, "uSkyHorizon", rgb(env.skyHorizon));
-  setVec3(p, "uSkyBottom", rgb(env.skyBottom));
+  setSky(p, env);
 }
 
 void SceneRenderer::drawSky(const SceneFrame& frame) const {
@@ -395,9 +394,7 @@ void SceneRenderer::drawSky(const SceneFrame& frame) const {
   setVec3(sky_, "uForward", v.rotation * kForward);
   setVec3(sky_, "uRight", v.rotation * kRight * (tanHalf * aspect));
   setVec3(sky_, "uUp", v.rotation * kUp * tanHalf);
-  setVec3(sky_, "uTop", rgb(env.skyTop));
-  setVec3(sky_, "uHorizon", rgb(env.skyHorizon));
-  setVec3(sky_, "uBottom", rgb(env.skyBottom));
+  setSky(sky_, env);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyArray_);
