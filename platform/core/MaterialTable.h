@@ -25,8 +25,9 @@ public:
 };
 
 // The materials a game's renderers may name, from the asset folder's "materials.json":
-// {"grass": {"texture": "textures/grass.png", "tile": 2, "specular": 0.05, "shininess": 8}, ...},
-// "water": true marking a water surface. Kept in name order; an index stays valid for the table's life.
+// {"tiles": {"texture": "textures/tiles.png", "tile": 1.2, "specular": 0.4, "shininess": 64}, ...},
+// "water": true marking a water surface. Matte ones leave out "specular" (0), which also spares
+// their pixels the highlight's cost. Kept in name order; an index stays valid for the table's life.
 class MaterialTable {
 public:
   static constexpr const char* kFile = "materials.json";
