@@ -36,19 +36,23 @@ int mipLevels(int size) {
 
 MaterialTextures::~MaterialTextures() { glDeleteTextures(1, &texture_); }
 
-void MaterialTextures::ensure(const std::shared_ptr<const MaterialTable>& table) {
-  if (table == table_) return;
-  table_ = table;
+void MaterialTextures::ensure(const MaterialTable* table) {
+  std::vector<std::filesystem::path> files;
+  if (table)
+    for (const Material& m : table->materials()) files.push_back(m.texture);
+  if (files == files_) return;
   glDeleteTextures(1, &texture_);
   texture_ = 0;
-  if (!table || table->materials().empty()) return;
+  files_.clear();
+  if (files.empty()) return;
   std::vector<TextureImage> images;
-  for (const Material& m : table->materials()) {
-    images.push_back(readTextureImage(m.texture));
+  for (const std::filesystem::path& file : files) {
+    images.push_back(readTextureImage(file));
     if (images.back().width != images.front().width || images.back().height != images.front().height)
-      throw std::runtime_error("the texture " + m.texture.string() + " is not the size of the first, " +
+      throw std::runtime_error("the texture " + file.string() + " is not the size of the first, " +
                                std::to_string(images.front().width) + " x " + std::to_string(images.front().height));
   }
+  files_ = std::move(files);
   const int w = images.front().width, h = images.front().height;
   levels_ = mipLevels(std::max(w, h));
   glGenTextures(1, &texture_);

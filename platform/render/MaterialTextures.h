@@ -1,5 +1,6 @@
 #pragma once
-#include <memory>
+#include <filesystem>
+#include <vector>
 
 #include "platform/core/MaterialTable.h"
 
@@ -15,15 +16,15 @@ public:
   MaterialTextures(const MaterialTextures&) = delete;
   MaterialTextures& operator=(const MaterialTextures&) = delete;
 
-  // Loads the textures of `table` unless they are those loaded already; a std::runtime_error
-  // naming the file when one cannot be read or has another size.
-  void ensure(const std::shared_ptr<const MaterialTable>& table);
+  // Loads the textures of `table` unless the same files are loaded already (a scene switch reads
+  // the table again); a std::runtime_error naming the file when one cannot be read or has another size.
+  void ensure(const MaterialTable* table);
   // Binds the array to texture `unit`, leaving out its `mipSkip` largest levels; lookups blend the
   // two nearest mip levels when `blendMips`, else take the nearest one (cheaper).
   void bind(int unit, int mipSkip, bool blendMips) const;
 
 private:
-  std::shared_ptr<const MaterialTable> table_;
+  std::vector<std::filesystem::path> files_;  // by layer
   unsigned texture_ = 0;
   int levels_ = 1;
 };

@@ -443,7 +443,7 @@ void SceneRenderer::draw(const SceneFrame& frame) {
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   glClear(GL_DEPTH_BUFFER_BIT);
-  textures_.ensure(frame.materials);
+  textures_.ensure(frame.materials.get());
   useLit(frame, viewProjection, sun);
   drawBatches(opaque_);
   drawSky(frame);
