@@ -111,20 +111,29 @@ public:
   }
 
   // Loads a scenery file by itself: a file of one object as a template instance, whose object
-  // paths are relative to that object; any other as a level file.
+  // paths are relative to that object; any other as a level file. Its renderers' materials are
+  // checked here, since a level builds these files only when it plays.
   void scenery(const std::string& file, std::vector<Violation>& out) {
     platform::World world;
     world.setAssetRoot(assets_);
     try {
       Json j = platform::readJsonFile(assets_ / file, file);
-      if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array() || j["objects"].size() != 1) return level(file, out);
-      platform::buildScene(world, Json{{"objects", {{{"template", file}}}}}, "check");
+      const bool oneObject = j.is_object() && j.contains("objects") && j["objects"].is_array() && j["objects"].size() == 1;
+      if (!oneObject) detachFromHost(j);
+      onItsOwn(oneObject ? platform::buildScene(world, Json{{"objects", {{{"template", file}}}}}, "check")
+                         : platform::buildScene(world, j, file),
+               out);
     } catch (const std::exception& e) {
       out.push_back({"", "", "", "", e.what()});
     }
   }
 
 private:
+  void onItsOwn(const std::vector<std::unique_ptr<platform::GameObject>>& roots, std::vector<Violation>& out) {
+    for (Violation& v : SceneChecker(platform::Registry::global(), platformTypes_, materials_).checkOnItsOwn(roots))
+      out.push_back(std::move(v));
+  }
+
   fs::path assets_;
   platform::Registry platformTypes_;
   platform::MaterialTable materials_;

@@ -131,6 +131,12 @@ std::vector<Violation> SceneChecker::check(const std::vector<std::unique_ptr<Gam
   return std::move(found_);
 }
 
+std::vector<Violation> SceneChecker::checkOnItsOwn(const std::vector<std::unique_ptr<GameObject>>& roots) {
+  for (const auto& r : roots) collect(*r, objects_);
+  for (const GameObject* o : objects_) checkMaterial(*o);
+  return std::move(found_);
+}
+
 void SceneChecker::checkObject(const GameObject& o) {
   checkShapes(o);
   checkDrawnMotion(o);

@@ -21,6 +21,8 @@ public:
   SceneChecker(const platform::Registry& registry, const platform::Registry& platformTypes, const platform::MaterialTable& materials);
 
   std::vector<Violation> check(const std::vector<std::unique_ptr<platform::GameObject>>& roots);
+  // Only the rules a file loaded by itself can be held to (its references may point outside it).
+  std::vector<Violation> checkOnItsOwn(const std::vector<std::unique_ptr<platform::GameObject>>& roots);
 
 private:
   struct Site {

@@ -268,6 +268,14 @@ TEST_F(BrokenCopy, ARendererNamingAnUnknownMaterialIsReportedWithItsObject) {
   EXPECT_EQ(r.count, 1) << r.report;
 }
 
+TEST_F(BrokenCopy, AnUnknownMaterialInAFileBuiltWhenALevelPlaysIsReported) {
+  json lawn = readJson(at("scenery/lawn.json"));
+  fieldsOf(lawn["objects"][0]["children"][0], "Renderer")["material"] = "lava";
+  writeJson(at("scenery/lawn.json"), lawn);
+  CheckResult r = check(dir.path());
+  EXPECT_FALSE(linesWith(r.report, {"scenery/lawn.json", "field material", "unknown material 'lava'"}).empty()) << r.report;
+}
+
 TEST(ContentCheck, AFolderThatIsMissingIsABadArgument) {
   std::ostringstream out;
   EXPECT_THROW(app::checkContent("/nonexistent/assets", out), std::invalid_argument);
