@@ -1,5 +1,7 @@
 #include "app/check/ContentCheck.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -9,6 +11,7 @@
 #include "app/check/SceneChecker.h"
 #include "platform/core/IncludeWhenActive.h"
 #include "platform/core/JsonFile.h"
+#include "platform/core/MaterialTable.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/World.h"
 
@@ -66,13 +69,26 @@ public:
     registerPlatformTypes(platformTypes_);
   }
 
+  // Reads the material table that the scenes' renderers name; a malformed one leaves it empty.
+  void materials(std::vector<Violation>& out) {
+    try {
+      materials_ = platform::MaterialTable::load(assets_);
+    } catch (const std::exception& e) {
+      out.push_back({"", "", "", "", e.what()});
+    }
+    for (const platform::Material& m : materials_.materials())
+      if (!fs::is_regular_file(m.texture))
+        out.push_back({platform::MaterialTable::kFile, "", "", "",
+                       fmt::format("material '{}': no texture file '{}'", m.name, fs::relative(m.texture, assets_).string())});
+  }
+
   // Loads a scene with its includes and checks every rule.
   void scene(const std::string& file, std::vector<Violation>& out) {
     platform::World world;
     world.setAssetRoot(assets_);
     try {
       auto roots = platform::buildScene(world, file);
-      for (Violation& v : SceneChecker(platform::Registry::global(), platformTypes_).check(roots)) out.push_back(std::move(v));
+      for (Violation& v : SceneChecker(platform::Registry::global(), platformTypes_, materials_).check(roots)) out.push_back(std::move(v));
       std::vector<std::string> deferred;
       for (const auto& root : roots) deferredFiles(*root, deferred);
       for (const std::string& f : deferred) level(f, out);
@@ -95,22 +111,32 @@ public:
   }
 
   // Loads a scenery file by itself: a file of one object as a template instance, whose object
-  // paths are relative to that object; any other as a level file.
+  // paths are relative to that object; any other as a level file. Its renderers' materials are
+  // checked here, since a level builds these files only when it plays.
   void scenery(const std::string& file, std::vector<Violation>& out) {
     platform::World world;
     world.setAssetRoot(assets_);
     try {
       Json j = platform::readJsonFile(assets_ / file, file);
-      if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array() || j["objects"].size() != 1) return level(file, out);
-      platform::buildScene(world, Json{{"objects", {{{"template", file}}}}}, "check");
+      const bool oneObject = j.is_object() && j.contains("objects") && j["objects"].is_array() && j["objects"].size() == 1;
+      if (!oneObject) detachFromHost(j);
+      onItsOwn(oneObject ? platform::buildScene(world, Json{{"objects", {{{"template", file}}}}}, "check")
+                         : platform::buildScene(world, j, file),
+               out);
     } catch (const std::exception& e) {
       out.push_back({"", "", "", "", e.what()});
     }
   }
 
 private:
+  void onItsOwn(const std::vector<std::unique_ptr<platform::GameObject>>& roots, std::vector<Violation>& out) {
+    for (Violation& v : SceneChecker(platform::Registry::global(), platformTypes_, materials_).checkOnItsOwn(roots))
+      out.push_back(std::move(v));
+  }
+
   fs::path assets_;
   platform::Registry platformTypes_;
+  platform::MaterialTable materials_;
 };
 
 }  // namespace
@@ -119,6 +145,7 @@ int checkContent(const fs::path& assets, std::ostream& out) {
   if (!fs::is_directory(assets)) throw std::invalid_argument("check: '" + assets.string() + "' is not a folder");
   Loader loader(assets);
   std::vector<Violation> found;
+  loader.materials(found);
   // scenes/tests holds the fixtures of the tests, which load them themselves; they are not shipped.
   for (const std::string& file : filesIn(assets, "scenes")) loader.scene(file, found);
   for (const std::string& file : filesIn(assets, "levels")) loader.level(file, found);

@@ -111,8 +111,9 @@ int playIndex(int element) { return element == 0 ? 3 : element == 3 ? 0 : elemen
 
 }  // namespace
 
-SceneChecker::SceneChecker(const platform::Registry& registry, const platform::Registry& platformTypes)
-    : registry_(registry), platformTypes_(platformTypes) {}
+SceneChecker::SceneChecker(const platform::Registry& registry, const platform::Registry& platformTypes,
+                           const platform::MaterialTable& materials)
+    : registry_(registry), platformTypes_(platformTypes), materials_(materials) {}
 
 std::vector<Violation> SceneChecker::check(const std::vector<std::unique_ptr<GameObject>>& roots) {
   for (const auto& r : roots) collect(*r, objects_);
@@ -130,9 +131,16 @@ std::vector<Violation> SceneChecker::check(const std::vector<std::unique_ptr<Gam
   return std::move(found_);
 }
 
+std::vector<Violation> SceneChecker::checkOnItsOwn(const std::vector<std::unique_ptr<GameObject>>& roots) {
+  for (const auto& r : roots) collect(*r, objects_);
+  for (const GameObject* o : objects_) checkMaterial(*o);
+  return std::move(found_);
+}
+
 void SceneChecker::checkObject(const GameObject& o) {
   checkShapes(o);
   checkDrawnMotion(o);
+  checkMaterial(o);
   for (const auto& c : o.components())
     if (const platform::TypeInfo* type = registry_.find(typeid(*c))) checkComponent({o, *type, *c});
   auto place = [&o](std::string what) { return Violation{o.sourceFile(), o.path(), "", "", std::move(what)}; };
@@ -175,6 +183,13 @@ void SceneChecker::checkDrawnMotion(const GameObject& o) {
     if (!spin->mover) found_.push_back(place("TravelSpin", "mover", "required reference is not set"));
     if (!(spin->radius > 0)) found_.push_back(place("TravelSpin", "radius", fmt::format("{} is not above 0", spin->radius)));
   }
+}
+
+void SceneChecker::checkMaterial(const GameObject& o) {
+  const auto* renderer = o.getComponent<platform::Renderer>();
+  if (!renderer || renderer->material.empty() || materials_.find(renderer->material)) return;
+  found_.push_back({o.sourceFile(), o.path(), "Renderer", "material",
+                    fmt::format("unknown material '{}', not in {}", renderer->material, platform::MaterialTable::kFile)});
 }
 
 // Cameras that are on together when the scene loads, or when a level starts, must not share a

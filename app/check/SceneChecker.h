@@ -8,6 +8,7 @@
 #include "app/check/ContentRules.h"
 #include "app/check/Violation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/MaterialTable.h"
 #include "platform/core/Registry.h"
 
 namespace app {
@@ -16,9 +17,12 @@ namespace app {
 class SceneChecker {
 public:
   // Types absent from `platformTypes` are the game's own, whose reference fields must all be set.
-  SceneChecker(const platform::Registry& registry, const platform::Registry& platformTypes);
+  // Renderers may name only the materials in `materials`.
+  SceneChecker(const platform::Registry& registry, const platform::Registry& platformTypes, const platform::MaterialTable& materials);
 
   std::vector<Violation> check(const std::vector<std::unique_ptr<platform::GameObject>>& roots);
+  // Only the rules a file loaded by itself can be held to (its references may point outside it).
+  std::vector<Violation> checkOnItsOwn(const std::vector<std::unique_ptr<platform::GameObject>>& roots);
 
 private:
   struct Site {
@@ -30,6 +34,7 @@ private:
   void checkObject(const platform::GameObject& o);
   void checkShapes(const platform::GameObject& o);
   void checkDrawnMotion(const platform::GameObject& o);
+  void checkMaterial(const platform::GameObject& o);
   void checkCameraDepths();
   void reportSharedDepths(const std::vector<const platform::GameObject*>& cameras, const std::string& when);
   void checkComponent(const Site& at);
@@ -50,6 +55,7 @@ private:
 
   const platform::Registry& registry_;
   const platform::Registry& platformTypes_;
+  const platform::MaterialTable& materials_;
   std::map<std::pair<std::string, std::string>, bool> referenceFields_;
   std::vector<const platform::GameObject*> objects_;
   std::vector<std::string> levelPaths_;

@@ -121,13 +121,23 @@ View shaken(View view, const CameraShake& shake) {
 
 }  // namespace
 
+int SceneCapture::materialIndex(const Renderer& r) const {
+  if (r.material.empty()) return -1;
+  return materials_->find(r.material).value_or(-1);
+}
+
+SceneCapture::SceneCapture(World& world)
+    : world_(world), materials_(std::make_shared<MaterialTable>(MaterialTable::load(world.assetRoot()))) {}
+
 SceneFrame SceneCapture::scene(int width, int height) {
   SceneFrame frame;
+  frame.materials = materials_;
+  frame.time = world_.time().time();
   const Graphics& graphics = world_.get<Graphics>();
   const std::vector<const Renderer*> hidden = addFigures(world_, frame.items);
   for (const Renderer* r : graphics.renderers())
     if (r->shape != Shape::Mesh && !std::binary_search(hidden.begin(), hidden.end(), r))
-      frame.items.push_back({r->shape, worldMatrix(r->gameObject()), r->color});
+      frame.items.push_back({r->shape, worldMatrix(r->gameObject()), r->color, materialIndex(*r)});
   const std::vector<Camera*>& cameras = graphics.cameras();
   std::vector<CameraCandidate> candidates;
   for (const Camera* c : cameras) candidates.push_back({c->depth, stamps_.stamp(*c)});

@@ -13,9 +13,11 @@ class World;
 // enabled canvases that the Ui keeps, then the frame's immediate labels on top. Take the scene
 // once a frame: the camera choice counts frames by it. With the world's Effects, the scene also
 // holds their particles and is seen through their shake, and the UI lies under their fade.
+// Renderers name their materials in the table of the world's asset folder, read when the capture
+// is made; a name it lacks draws plain.
 class SceneCapture {
 public:
-  explicit SceneCapture(World& world) : world_(world) {}
+  explicit SceneCapture(World& world);
 
   // The scene at `width` x `height` window pixels.
   SceneFrame scene(int width, int height);
@@ -23,8 +25,10 @@ public:
 
 private:
   void addFade(UiFrame& frame) const;
+  int materialIndex(const Renderer& r) const;
 
   World& world_;
+  std::shared_ptr<const MaterialTable> materials_;
   CameraStamps stamps_;
   View lastView_;
 };

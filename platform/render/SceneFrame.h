@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/MaterialTable.h"
 #include "platform/core/Math.h"
 #include "platform/core/Renderer.h"
 
@@ -35,18 +37,23 @@ struct Environment {
 
 // One primitive to draw: its shape, unit sized and centred on its origin (box 1 m cube, sphere
 // 1 m across, capsule and cylinder 2 m tall along y and 1 m across, plane 1 m square facing +y),
-// placed by the object's world matrix, in a colour with alpha.
+// placed by the object's world matrix, in a colour with alpha, of a material by its index in the
+// frame's table (-1: the plain colour).
 struct DrawItem {
   Shape shape = Shape::Box;
   glm::mat4 world{1};
   Color color = kWhite;
+  int material = -1;
 };
 
-// Everything the 3D renderer needs for one frame, as plain data.
+// Everything the 3D renderer needs for one frame, as plain data. `time` is the game time in
+// seconds, which moves the water.
 struct SceneFrame {
   View view;
   Environment environment;
   std::vector<DrawItem> items;
+  std::shared_ptr<const MaterialTable> materials;
+  double time = 0;
 };
 
 }  // namespace platform

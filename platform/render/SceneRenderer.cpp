@@ -14,14 +14,18 @@ namespace platform {
 
 namespace {
 
-// Lighting is worked out a vertex (the primitives' faces are flat or smooth and small); a pixel
-// adds only the shadow lookups and the fog, which keeps the fill cost low on a software rasteriser.
+// Diffuse and ambient light are worked out a vertex (the primitives' faces are flat or smooth and
+// small); a pixel adds the texture, the shadow lookups, the sun's highlight, the water and the fog.
+// Textures repeat in world metres, laid on the plane across the face's main axis, so a long slab
+// repeats its tile instead of stretching it.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aSurface;  // texture layer (< 0: none), 1 / tile, specular, shininess
+layout(location = 11) in float aWater;
 uniform mat4 uViewProjection;
 uniform mat4 uSunViewProjection;
 uniform vec3 uToSun;
@@ -33,12 +37,20 @@ uniform vec3 uViewForward;
 out vec4 vAmbient;
 out vec3 vSunlit;
 out vec4 vShadow;  // the point in the shadow map, and its depth along the view for the fog
+out vec3 vWorld;
+out vec3 vNormal;
+flat out vec4 vSurface;
+flat out float vWater;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
   vAmbient = vec4(aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), aColor.a);
   vSunlit = aColor.rgb * uSunColor * max(dot(n, uToSun), 0.0);
   vShadow = vec4((uSunViewProjection * world).xyz * 0.5 + 0.5, dot(world.xyz - uCamera, uViewForward));
+  vWorld = world.xyz;
+  vNormal = n;
+  vSurface = aSurface;
+  vWater = aWater;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -47,11 +59,39 @@ const char* const kLitFragment = R"(
 in vec4 vAmbient;
 in vec3 vSunlit;
 in vec4 vShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+flat in vec4 vSurface;
+flat in float vWater;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start)
 uniform sampler2DShadow uShadowMap;
 uniform float uTexel;
+uniform sampler2DArray uTextures;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uCamera;
+uniform float uSpecular;  // 0 turns the highlights off
+uniform float uTime;
 out vec4 outColor;
+
+vec2 faceCoordinates(vec3 p, vec3 n) {
+  vec3 a = abs(n);
+  if (a.y >= a.x && a.y >= a.z) return p.xz;
+  return a.x >= a.z ? vec2(p.z, -p.y) : vec2(p.x, -p.y);
+}
+
+// The water's normal: a few crossing waves travelling with time, tilting an upward face.
+vec3 rippled(vec3 n, vec2 p) {
+  vec2 slope = vec2(0.0);
+  const vec3 waves[4] = vec3[4](vec3(0.8, 0.6, 1.9), vec3(-0.5, 0.85, 2.7), vec3(0.2, -1.0, 4.3), vec3(-0.9, -0.3, 6.1));
+  for (int i = 0; i < 4; ++i) {
+    float k = waves[i].z;
+    slope += waves[i].xy * (0.05 * cos(dot(waves[i].xy, p) * k + uTime * sqrt(9.8 * k)));
+  }
+  return normalize(n + vec3(slope.x, 0.0, slope.y) * step(0.5, n.y));
+}
+
 void main() {
   float sun = 1.0;
   // Faces turned from the sun get no sunlight to shadow, and points outside the map are lit: both
@@ -67,6 +107,23 @@ void main() {
 #endif
   }
   vec3 c = vAmbient.rgb + vSunlit * sun;
+  if (vSurface.x >= 0.0) {
+    vec2 uv = faceCoordinates(vWorld, vNormal) * vSurface.y + vWater * uTime * vec2(0.011, 0.007);
+    c *= texture(uTextures, vec3(uv, vSurface.x)).rgb;
+  }
+  bool water = vWater > 0.0;
+  float specular = vSurface.z * uSpecular;
+  if (water || specular > 0.0) {
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uCamera - vWorld);
+    if (water) {
+      n = rippled(n, vWorld.xz);
+      float fresnel = 0.02 + 0.98 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+      c = mix(c, skyColour(reflect(-toEye, n)), fresnel);
+    }
+    if (specular > 0.0 && dot(n, uToSun) > 0.0)
+      c += uSunColor * (specular * sun * pow(max(dot(n, normalize(uToSun + toEye)), 0.0), vSurface.w));
+  }
   float fog = clamp((vShadow.w - uFog.x) * uFog.y, 0.0, 1.0);
   outColor = vec4(mix(c, uFogColor, fog), vAmbient.a);
 }
@@ -99,19 +156,22 @@ void main() {
 
 const char* const kSkyFragment = R"(
 in vec3 vDirection;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
-uniform vec3 uBottom;
 out vec4 outColor;
-void main() {
-  float y = normalize(vDirection).y;
-  vec3 c = y >= 0.0 ? mix(uHorizon, uTop, sqrt(y)) : mix(uHorizon, uBottom, min(-y * 8.0, 1.0));
-  outColor = vec4(c, 1.0);
+void main() { outColor = vec4(skyColour(normalize(vDirection)), 1.0); }
+)";
+
+// The sky's colour in a direction: the lit shader's water mirrors the same sky.
+const char* const kSkyGradient = R"(
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyBottom;
+vec3 skyColour(vec3 d) {
+  return d.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(d.y)) : mix(uSkyHorizon, uSkyBottom, min(-d.y * 8.0, 1.0));
 }
 )";
 
-std::string source(const char* body, int shadowTaps = 0) {
-  return "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + body;
+std::string source(const char* body, int shadowTaps = 0, const char* library = "") {
+  return "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + library + body;
 }
 
 // Flat things (ground, tracks, lines painted on them) would shadow only what lies under them, and
@@ -129,6 +189,11 @@ void setVec3(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.unifo
 void setMatrix(const GlProgram& p, const char* name, const glm::mat4& m) {
   glUniformMatrix4fv(p.uniform(name), 1, GL_FALSE, &m[0][0]);
 }
+void setSky(const GlProgram& p, const Environment& env) {
+  setVec3(p, "uSkyTop", rgb(env.skyTop));
+  setVec3(p, "uSkyHorizon", rgb(env.skyHorizon));
+  setVec3(p, "uSkyBottom", rgb(env.skyBottom));
+}
 
 }  // namespace
 
@@ -136,6 +201,8 @@ struct SceneRenderer::Instance {
   glm::mat4 model;
   glm::mat3 normalMatrix;
   Color color;
+  glm::vec4 surface;  // texture layer (-1: none), 1 / tile, specular, shininess
+  float water;
 };
 
 // A run of consecutive instances of one shape at one level of detail.
@@ -153,11 +220,11 @@ struct SceneRenderer::Keyed {
 };
 
 SceneRenderer::SceneRenderer()
-    : lit_(source(kLitVertex), source(kLitFragment)),
-      litHardShadows_(source(kLitVertex), source(kLitFragment, 1)),
-      litSoftShadows_(source(kLitVertex), source(kLitFragment, 4)),
+    : lit_(source(kLitVertex), source(kLitFragment, 0, kSkyGradient)),
+      litHardShadows_(source(kLitVertex), source(kLitFragment, 1, kSkyGradient)),
+      litSoftShadows_(source(kLitVertex), source(kLitFragment, 4, kSkyGradient)),
       depthOnly_(source(kDepthVertex), source(kDepthFragment)),
-      sky_(source(kSkyVertex), source(kSkyFragment)) {
+      sky_(source(kSkyVertex), source(kSkyFragment, 0, kSkyGradient)) {
   PrimitiveMeshes meshes = buildPrimitiveMeshes();
   ranges_ = meshes.ranges;
   glGenVertexArrays(1, &meshArray_);
@@ -176,7 +243,7 @@ SceneRenderer::SceneRenderer()
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshes.indices.size() * sizeof(std::uint32_t)),
                meshes.indices.data(), GL_STATIC_DRAW);
-  for (GLuint a = 2; a <= 9; ++a) {
+  for (GLuint a = 2; a <= 11; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
@@ -230,20 +297,27 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
   std::stable_sort(translucent.begin(), translucent.end(), [](const Keyed& a, const Keyed& b) { return a.distance > b.distance; });
 
   instances_.clear();
-  opaque_ = batch(opaque);
-  shadowing_ = batch(shadowing);
-  translucent_ = batch(translucent);
+  opaque_ = batch(opaque, frame.materials.get());
+  shadowing_ = batch(shadowing, frame.materials.get());
+  translucent_ = batch(translucent, frame.materials.get());
 }
 
 // Appends the items' instances and returns their batches: one a run of one shape at one detail.
-std::vector<SceneRenderer::Batch> SceneRenderer::batch(const std::vector<Keyed>& keyed) {
+std::vector<SceneRenderer::Batch> SceneRenderer::batch(const std::vector<Keyed>& keyed, const MaterialTable* materials) {
   std::vector<Batch> batches;
   for (const Keyed& k : keyed) {
     const DrawItem& item = *k.item;
     if (batches.empty() || batches.back().shape != item.shape || batches.back().detail != k.detail)
       batches.push_back({item.shape, k.detail, instances_.size(), 0});
     ++batches.back().count;
-    instances_.push_back({item.world, glm::transpose(glm::inverse(glm::mat3(item.world))), item.color});
+    glm::vec4 surface{-1, 1, 0, 1};
+    float water = 0;
+    if (materials && item.material >= 0 && static_cast<std::size_t>(item.material) < materials->materials().size()) {
+      const Material& m = materials->materials()[static_cast<std::size_t>(item.material)];
+      surface = {static_cast<float>(item.material), 1 / m.tile, m.specular, m.shininess};
+      water = m.water ? 1.0f : 0.0f;
+    }
+    instances_.push_back({item.world, glm::transpose(glm::inverse(glm::mat3(item.world))), item.color, surface, water});
   }
   return batches;
 }
@@ -274,6 +348,8 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches) const {
       glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
                             at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, surface)));
+    glVertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, water)));
     const IndexRange& r = ranges_[static_cast<std::size_t>(b.detail)][static_cast<std::size_t>(b.shape)];
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(r.first * sizeof(std::uint32_t)), static_cast<GLsizei>(b.count));
@@ -296,7 +372,7 @@ void SceneRenderer::drawShadows(const glm::mat4& sunViewProjection) {
   glFrontFace(GL_CW);
 }
 
-void SceneRenderer::drawOpaque(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
+void SceneRenderer::useLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) const {
   const Environment& env = frame.environment;
   const GlProgram& p = lit();
   p.use();
@@ -316,7 +392,12 @@ void SceneRenderer::drawOpaque(const SceneFrame& frame, const glm::mat4& viewPro
     glUniform1i(p.uniform("uShadowMap"), 0);
     glUniform1f(p.uniform("uTexel"), 0.75f / static_cast<float>(quality_.shadowResolution));
   }
-  drawBatches(opaque_);
+  textures_.bind(1, quality_.textureMipSkip, quality_.blendMips);
+  glUniform1i(p.uniform("uTextures"), 1);
+  glUniform1f(p.uniform("uSpecular"), quality_.specular ? 1.0f : 0.0f);
+  // Wrapped to an hour, so that a float keeps the waves' phase exact in long sessions.
+  glUniform1f(p.uniform("uTime"), static_cast<float>(std::fmod(frame.time, 3600.0)));
+  setSky(p, env);
 }
 
 void SceneRenderer::drawSky(const SceneFrame& frame) const {
@@ -328,9 +409,7 @@ void SceneRenderer::drawSky(const SceneFrame& frame) const {
   setVec3(sky_, "uForward", v.rotation * kForward);
   setVec3(sky_, "uRight", v.rotation * kRight * (tanHalf * aspect));
   setVec3(sky_, "uUp", v.rotation * kUp * tanHalf);
-  setVec3(sky_, "uTop", rgb(env.skyTop));
-  setVec3(sky_, "uHorizon", rgb(env.skyHorizon));
-  setVec3(sky_, "uBottom", rgb(env.skyBottom));
+  setSky(sky_, env);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyArray_);
@@ -379,7 +458,9 @@ void SceneRenderer::draw(const SceneFrame& frame) {
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   glClear(GL_DEPTH_BUFFER_BIT);
-  drawOpaque(frame, viewProjection, sun);
+  textures_.ensure(frame.materials.get());
+  useLit(frame, viewProjection, sun);
+  drawBatches(opaque_);
   drawSky(frame);
   drawTranslucent();
   if (offscreen) target_.showOn(v.width, v.height);

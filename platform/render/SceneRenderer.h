@@ -4,6 +4,7 @@
 
 #include "platform/device/QualityTable.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/MaterialTextures.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneFrame.h"
@@ -13,8 +14,10 @@ namespace platform {
 
 // Draws a scene frame with OpenGL 3.3 into the window's framebuffer (the view's size): opaque
 // items near to far, then the sky gradient where nothing was drawn, then translucent items far to
-// near; a sun with soft shadows, hemisphere ambient light and distance fog. The quality level
-// sets the shadow map's size (and with it hard or soft edges), the share of the window the scene is drawn at, and anti-aliasing.
+// near; a sun with soft shadows and highlights, hemisphere ambient light and distance fog; items of
+// a material textured by it, and water rippling with the frame's time and mirroring the sky. The
+// quality level sets the shadow map's size (and with it hard or soft edges), the share of the
+// window the scene is drawn at, anti-aliasing, the texture size and the highlights.
 // Needs a current OpenGL context for its whole life.
 class SceneRenderer {
 public:
@@ -45,11 +48,12 @@ private:
   bool shadows() const { return quality_.shadowResolution > 0; }
   const GlProgram& lit() const;
   void sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
-  std::vector<Batch> batch(const std::vector<Keyed>& keyed);
+  std::vector<Batch> batch(const std::vector<Keyed>& keyed, const MaterialTable* materials);
   void upload();
   void drawBatches(const std::vector<Batch>& batches) const;
   void drawShadows(const glm::mat4& sunViewProjection);
-  void drawOpaque(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
+  // Makes the lit program current with the frame's light, textures and time.
+  void useLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) const;
   void drawSky(const SceneFrame& frame) const;
   void drawTranslucent() const;
 
@@ -62,6 +66,7 @@ private:
   unsigned meshArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0, emptyArray_ = 0;
   std::size_t instanceCapacity_ = 0;
   ShadowMap shadowMap_;
+  MaterialTextures textures_;
   RenderTarget target_;
   std::vector<Instance> instances_;
   std::vector<Batch> opaque_, shadowing_, translucent_;

@@ -60,13 +60,22 @@ def vec(v):
     return [num(x) for x in v]
 
 
+# The material (assets/materials.json) a part of one of these colours is drawn with: its texture tinted by the colour.
+MATERIAL_OF = {tuple(c): m for cs, m in (
+    ([BRICK, BRICK_DARK], "brick"), ([CONCRETE, GYM_WALL], "concrete"), ([ROOF, GYM_ROOF], "roof"),
+    ([ASPHALT], "asphalt"), ([LAWN] + HILL, "grass"), ([BARK], "wood")) for c in cs}
+
+
 def part(name, shape, position, scale, color, rotation=None, children=None):
     """A drawn primitive: an object with a Renderer, placed in its parent."""
     o = {"name": name, "layer": LAYER, "position": vec(position)}
     if rotation:
         o["rotation"] = vec(rotation)
     o["scale"] = vec(scale)
-    o["components"] = [{"type": "Renderer", "fields": {"shape": shape, "color": vec(color)}}]
+    fields = {"shape": shape, "color": vec(color)}
+    if tuple(color) in MATERIAL_OF:
+        fields["material"] = MATERIAL_OF[tuple(color)]
+    o["components"] = [{"type": "Renderer", "fields": fields}]
     if children:
         o["children"] = children
     return o

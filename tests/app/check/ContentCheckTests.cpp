@@ -233,6 +233,11 @@ TEST_F(BrokenCopy, MalformedAndUnknownContentIsReportedNotThrown) {
       {"scenery/broken.json", R"({"objects": [{"name": "Broken", "children": [
            {"template": "scenery/tree_oak.json", "name": "Oak", "overrides": {"Crown/Renderer.colr": [1, 1, 1, 1]}}]}]})",
        "scenery/broken.json: object 'Broken/Oak': override 'Crown/Renderer.colr': Renderer has no field 'colr'"},
+      {"materials.json", R"({"grass": {"tile": 2}})", "materials.json: material 'grass': needs a 'texture' file path"},
+      {"materials.json", R"({"grass": {"texture": "textures/grass.png", "tile": 0}})",
+       "materials.json: material 'grass': 'tile' must be a number of at least 0.01, not 0"},
+      {"materials.json", R"({"grass": {"texture": "textures/lawn.png"}})",
+       "materials.json: material 'grass': no texture file 'textures/lawn.png'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -251,6 +256,24 @@ TEST_F(BrokenCopy, AFileThatALevelBuildsWhenItPlaysMustLoad) {
   writeJson(at("levels/Level4.json"), level);
   CheckResult r = check(dir.path());
   EXPECT_EQ(linesWith(r.report, {"scenery/none.json: cannot read the file"}).size(), 1u) << r.report;
+}
+
+TEST_F(BrokenCopy, ARendererNamingAnUnknownMaterialIsReportedWithItsObject) {
+  json level = readJson(at("levels/Level4.json"));
+  fieldsOf(*findObject(level["objects"], "Surface"), "Renderer")["material"] = "lava";
+  writeJson(at("levels/Level4.json"), level);
+  CheckResult r = check(dir.path());
+  EXPECT_EQ(linesWith(r.report, {"levels/Level4.json", "Level4/Track/Surface", "field material", "unknown material 'lava'"}).size(), 1u)
+      << r.report;
+  EXPECT_EQ(r.count, 1) << r.report;
+}
+
+TEST_F(BrokenCopy, AnUnknownMaterialInAFileBuiltWhenALevelPlaysIsReported) {
+  json lawn = readJson(at("scenery/lawn.json"));
+  fieldsOf(lawn["objects"][0]["children"][0], "Renderer")["material"] = "lava";
+  writeJson(at("scenery/lawn.json"), lawn);
+  CheckResult r = check(dir.path());
+  EXPECT_FALSE(linesWith(r.report, {"scenery/lawn.json", "field material", "unknown material 'lava'"}).empty()) << r.report;
 }
 
 TEST(ContentCheck, AFolderThatIsMissingIsABadArgument) {

@@ -140,6 +140,26 @@ TEST_F(Capture, ActiveRenderersWithTheirWorldMatrices) {
   EXPECT_NEAR(glm::length(up), 2, 1e-5);
 }
 
+TEST(MaterialCapture, RenderersNameMaterialsOfTheAssetFolderAndTheFrameKeepsTheGameTime) {
+  World world;
+  world.setAssetRoot(SCHOOLYARD_SOURCE_ASSETS);
+  world.provide(std::make_unique<Input>());
+  world.provide(std::make_unique<Ui>(world));
+  SceneCapture capture(world);
+  for (const char* material : {"water", "lava", ""}) world.createObject(material).addComponent<Renderer>().material = material;
+  world.runFrames(30);
+  SceneFrame f = capture.scene(640, 360);
+  ASSERT_TRUE(f.materials);
+  ASSERT_EQ(f.items.size(), 3u);
+  ASSERT_GE(f.items[0].material, 0);
+  EXPECT_EQ(f.materials->materials()[static_cast<std::size_t>(f.items[0].material)].name, "water");
+  EXPECT_TRUE(f.materials->materials()[static_cast<std::size_t>(f.items[0].material)].water);
+  EXPECT_EQ(f.items[1].material, -1) << "a name the table lacks draws plain";
+  EXPECT_EQ(f.items[2].material, -1);
+  EXPECT_EQ(f.time, world.time().time());
+  EXPECT_GT(f.time, 0);
+}
+
 // Renderers join and leave as they are switched, and draw in hierarchy order whenever they joined:
 // the scene's roots in order, children after their parents, then the roots kept across loads.
 TEST_F(Capture, RenderersDrawInHierarchyOrderAsTheyJoinAndLeave) {

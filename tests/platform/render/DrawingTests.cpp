@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <stb_image.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -155,6 +157,90 @@ TEST_F(Drawing, AThinUprightWallCastsAShadow) {
   auto [lx, ly] = pixelOf(f.view, {-2.5f, 0, 0});
   Pixels p = drawScene(f, 2);
   EXPECT_LT(p.at(sx, sy)[0] + 40, p.at(lx, ly)[0]);
+}
+
+// The shipped material table and a texel of one of its textures, as the file holds it.
+class Materials : public Drawing {
+protected:
+  static void SetUpTestSuite() {
+    Drawing::SetUpTestSuite();
+    table_ = std::make_shared<MaterialTable>(MaterialTable::load(SCHOOLYARD_SOURCE_ASSETS));
+  }
+  static const Material& material(const std::string& name) { return table_->materials()[static_cast<std::size_t>(index(name))]; }
+  static int index(const std::string& name) {
+    auto i = table_->find(name);
+    if (!i) throw std::runtime_error("no material " + name);
+    return *i;
+  }
+  static Color texel(const Material& m, int column, int row) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data(stbi_load(m.texture.c_str(), &w, &h, &channels, 4), stbi_image_free);
+    if (!data) throw std::runtime_error("cannot read " + m.texture.string());
+    const unsigned char* t = data.get() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(column)) * 4;
+    return {t[0] / 255.0f, t[1] / 255.0f, t[2] / 255.0f, 1};
+  }
+  static inline std::shared_ptr<const MaterialTable> table_;
+};
+
+// Close above a textured floor, looking down: each texel covers many pixels, so a texel's centre
+// shows the file's texel times the item's colour, repeated every tile along x and z.
+TEST_F(Materials, ATextureSamplesToItsTexelsTintedAndRepeatsEveryTile) {
+  const Material& brick = material("brick");
+  SceneFrame f = evenlyLit();
+  f.view = {{0, 1, 0}, quatFromEuler({90, 0, 0}), 10, 0.3f, 100, kWidth, kHeight};
+  f.materials = table_;
+  Color tint{0.9f, 0.6f, 0.5f, 1};
+  f.items.push_back({Shape::Plane, glm::scale(glm::mat4(1), Vec3(40, 1, 40)), tint, index("brick")});
+  const int size = 256;
+  Pixels p = drawScene(f);
+  struct Case {
+    int column, row;  // a mortar texel and a brick texel, one of them a tile away
+    int tiles;
+  };
+  for (Case c : {Case{1, 1, 0}, Case{10, 12, 0}, Case{250, 16, -1}}) {
+    float u = (static_cast<float>(c.column) + 0.5f) / size, v = (static_cast<float>(c.row) + 0.5f) / size;
+    Vec3 at{(u + static_cast<float>(c.tiles)) * brick.tile, 0, v * brick.tile};
+    Color t = texel(brick, c.column, c.row);
+    auto [x, y] = pixelOf(f.view, at);
+    EXPECT_TRUE(near(p.at(x, y), bytes({t.r * tint.r, t.g * tint.g, t.b * tint.b, 1}), 3)) << c.column << ", " << c.row;
+  }
+  EXPECT_FALSE(near(bytes(texel(brick, 1, 1)), bytes(texel(brick, 10, 12)), 20)) << "the texels compared differ";
+}
+
+// The sun straight behind the view: its highlight on a shiny floor shows from Medium up, not at Low.
+TEST_F(Materials, TheSunsHighlightShowsFromMediumQualityUp) {
+  SceneFrame f = evenlyLit();
+  f.view = {{0, 4, 0}, quatFromEuler({90, 0, 0}), 30, 0.3f, 100, kWidth, kHeight};
+  f.environment.sunDirection = {0, -1, 0};
+  f.environment.sunColor = {0.5f, 0.5f, 0.5f, 1};
+  f.environment.skyAmbient = f.environment.groundAmbient = {0.3f, 0.3f, 0.3f, 1};
+  f.materials = table_;
+  f.items.push_back({Shape::Plane, glm::scale(glm::mat4(1), Vec3(40, 1, 40)), kWhite, index("tiles")});
+  Rgba medium = drawScene(f, 2).at(kWidth / 2, kHeight / 2), low = drawScene(f, 1).at(kWidth / 2, kHeight / 2);
+  EXPECT_GT(medium[0], low[0] + 30) << +medium[0] << " against " << +low[0];
+}
+
+// Looking over a pool toward the horizon: the water moves with the frame's time, the same frame
+// draws the same pixels, and the far water, seen at a grazing angle, mirrors the sky.
+TEST_F(Materials, WaterMovesWithTimeMirrorsTheSkyAtGrazingAnglesAndDrawsTheSameFrameAlike) {
+  SceneFrame f = evenlyLit();
+  f.view = {{0, 2, 0}, quatFromEuler({20, 0, 0}), 60, 0.3f, 1000, kWidth, kHeight};
+  Color sky{0.7f, 0.8f, 0.95f, 1};
+  f.environment.skyTop = f.environment.skyHorizon = f.environment.skyBottom = sky;
+  f.materials = table_;
+  Color pool{0.1f, 0.35f, 0.5f, 1};
+  f.items.push_back({Shape::Plane, glm::scale(glm::mat4(1), Vec3(400, 1, 400)), pool, index("water")});
+  f.time = 3;
+  Pixels first = drawScene(f), again = drawScene(f);
+  EXPECT_EQ(first.rgba, again.rgba);
+  f.time = 4;
+  Pixels later = drawScene(f);
+  EXPECT_NE(first.rgba, later.rgba);
+  auto [nx, ny] = pixelOf(f.view, {0, 0, 3});
+  auto [fx, fy] = pixelOf(f.view, {0, 0, 150});
+  Rgba below = first.at(nx, ny), far = first.at(fx, fy);
+  EXPECT_GT(far[0], below[0] + 60) << "far: " << +far[0] << ", below: " << +below[0];
+  EXPECT_TRUE(near(far, bytes(sky), 40));
 }
 
 UiFrame oneItem(UiItem item) {
