@@ -121,6 +121,28 @@ TEST_F(Drawing, SkyAboveTheHorizonAndGroundBelow) {
   EXPECT_GT(justAbove[0], top[0] + 60) << "pale toward the horizon";
 }
 
+// Far items: a round one small on screen (drawn coarse) still shows at its centre, one reaching
+// back past the fog's end is drawn in the fog's colour, one whose bounds lie wholly past it leaves the sky.
+TEST_F(Drawing, FarItemsShowTheirColourOrTheFogsUntilWhollyPastTheFogsEnd) {
+  struct Case {
+    float distance;
+    float radius;
+    Color expected;
+  };
+  Color fog{0, 1, 0, 1};
+  for (Case c : {Case{40, 0.15f, kRed}, {54.6f, 5, fog}, {70, 5, {0, 0, 1, 1}}}) {
+    SceneFrame f = evenlyLit();
+    f.view.farClip = 200;
+    f.environment.fogStart = 45;
+    f.environment.fogEnd = 50;
+    f.environment.fogColor = fog;
+    f.items.push_back(item(Shape::Sphere, {0, 0, c.distance - 3}, Vec3(2 * c.radius), kRed));
+    // The nearest point of the one reaching past the fog's end is a little short of it, so not
+    // quite wholly fogged.
+    EXPECT_TRUE(near(drawScene(f).at(kWidth / 2, kHeight / 2), bytes(c.expected), 25)) << "at " << c.distance << " m";
+  }
+}
+
 TEST_F(Drawing, TranslucentItemsBlendOverOpaqueOnesWhateverTheirOrder) {
   SceneFrame f = evenlyLit();
   f.items.push_back(item(Shape::Box, {0, 0, 0}, {1, 1, 1}, {0, 0, 1, 0.5f}));  // nearer, listed first
