@@ -139,9 +139,9 @@ void BM_RenderLevelWithEffects(benchmark::State& state) {
   SceneCapture capture(l.world());
   d.scene.setQuality(qualityLevelOf(quality));
   // The device's level too, as the window keeps the two together, and a frame for the scenery
-  // that thins by quality to follow it.
-  level(index).game->world().get<Device>().setQualityLevel(quality);
-  level(index).game->frame();
+  // that thins by quality to follow it. Of this level: asking for another would replace it.
+  l.game->world().get<Device>().setQualityLevel(quality);
+  l.game->frame();
   l.world().get<Device>().setQualityLevel(quality);  // which the effects' density follows
   std::size_t particles = 0, most = 0, items = 0;
   double cpuBefore = processCpuSeconds();
