@@ -259,7 +259,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 // Opaque items near to far, so that what lies in front hides what lies behind before it is
-// shaded; translucent ones far to near. A batch is a run of one shape. Each list keeps only the
+// shaded; translucent ones far to near. A batch is a run of one shape at one detail. Each list keeps only the
 // items inside its view: the camera's, or for the shadows the sun's.
 void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
   Frustum inView = frustumOf(viewProjection), inSun = frustumOf(sunViewProjection);
@@ -288,7 +288,8 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
     // Opaque ones by the far end of their bounds: of things layered on one another (ground,
     // track, lane lines) the smaller comes first and hides the larger under it.
     if (seen) opaque.push_back({&item, centre + b.w, detail});
-    if (shadows() && centre - b.w < shadowReach && castsShadow(item, b.w) && touches(inSun, Vec3(b), b.w)) shadowing.push_back({&item, centre + b.w, Detail::Coarse});
+    if (shadows() && centre - b.w < shadowReach && castsShadow(item, b.w) && touches(inSun, Vec3(b), b.w))
+      shadowing.push_back({&item, centre + b.w, Detail::Coarse});
   }
   auto nearFirst = [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; };
   std::stable_sort(opaque.begin(), opaque.end(), nearFirst);
