@@ -35,8 +35,9 @@ public:
   // Shadow maps this size or larger get soft edges (four lookups a pixel); smaller ones are hard.
   static constexpr int kSoftShadowsFrom = 1024;
   // Round items whose bounding radius covers fewer pixels than this are drawn with the coarse
-  // meshes: their outline then strays from the fine one's by under half a pixel.
-  static constexpr float kCoarseBelowPixels = 6;
+  // meshes. The bounds are loose (a sphere's is 1.5 times its radius), so a coarse sphere's
+  // outline strays from the fine one's by about half a pixel at most.
+  static constexpr float kCoarseBelowPixels = 10;
   // At the levels with hard shadows only items within this many metres of the camera cast one.
   static constexpr float kCheapShadowReach = 30;
 
