@@ -8,7 +8,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/Transform.h"
 
-// A stand's crowd, for the eye only: every spectator below this object (its arms are the objects
+// A stand's crowd, for the eye only: every onlooker below this object (its arms are the objects
 // named "LeftArm" and "RightArm", turned about the shoulder) takes one shared pose of the upper
 // arms, from the idle clip while the level plays and from the cheer clip once the level is
 // reported won. It poses only where figures are posed (the window), so headless runs leave

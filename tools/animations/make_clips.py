@@ -242,7 +242,7 @@ def celebrate(length=2):
     return cycle(length, 8, pose_at)
 
 
-def seated_idle(length=4):  # a spectator on a bench: hands in the lap, shifting now and then
+def seated_idle(length=4):  # a onlooker on a bench: hands in the lap, shifting now and then
     def pose_at(phase):
         shift = math.sin(2 * math.pi * phase)
         return sit(stand(LeftUpperArm=(-38 + 4 * shift, 0, -8), RightUpperArm=(-38 - 4 * shift, 0, 8),
@@ -250,7 +250,7 @@ def seated_idle(length=4):  # a spectator on a bench: hands in the lap, shifting
     return cycle(length, 8, pose_at)
 
 
-def cheer(length=1.2):  # a spectator at a win: arms up, pumping twice a cycle
+def cheer(length=1.2):  # a onlooker at a win: arms up, pumping twice a cycle
     def pose_at(phase):
         pump = math.sin(2 * math.pi * phase * 2)
         arms = 150 + 20 * pump

@@ -7,7 +7,7 @@ Run it after changing a piece or a layout here and commit what it writes; the ga
 files. Scenery is decoration: renderers only, no colliders, every object on the "Ignore Raycast"
 layer, so nothing here changes how a level plays. Templates stand on the ground at their origin
 and face +z; the campus files place them with per-instance overrides (see README's scene files).
-Everything is fixed data (the spectators' colours come from a seeded generator), so the same
+Everything is fixed data (the onlookers' colours come from a seeded generator), so the same
 script writes the same files.
 """
 
@@ -181,12 +181,12 @@ def gym_hall():
 SEAT_HEIGHT = 0.45
 
 
-def spectator():
+def onlooker():
     """A seated figure facing +z; the crowd turns its arms about the shoulders."""
     def arm(name, x):
         return group(name, [part("Sleeve", "Box", (0, -0.26, 0), (0.11, 0.52, 0.11), SHIRTS[0])],
                      position=(x, SEAT_HEIGHT + 0.6, 0), rotation=(-40, 0, 0))
-    return group("Spectator", [
+    return group("Onlooker", [
         part("Body", "Box", (0, SEAT_HEIGHT + 0.38, 0), (0.4, 0.6, 0.24), SHIRTS[0]),
         part("Head", "Sphere", (0, SEAT_HEIGHT + 0.86, 0), (0.24, 0.27, 0.25), SKINS[0]),
         part("Thighs", "Box", (0, SEAT_HEIGHT + 0.08, 0.2), (0.34, 0.15, 0.42), TROUSERS[0]),
@@ -195,7 +195,7 @@ def spectator():
     ])
 
 
-def spectator_colours(rng):
+def onlooker_colours(rng):
     shirt, skin, trousers = rng.choice(SHIRTS), rng.choice(SKINS), rng.choice(TROUSERS)
     return {"Body/Renderer.color": shirt, "LeftArm/Sleeve/Renderer.color": shirt,
             "RightArm/Sleeve/Renderer.color": shirt, "Head/Renderer.color": skin,
@@ -203,7 +203,7 @@ def spectator_colours(rng):
 
 
 def stand(rows=3, seats=10, seed=1):
-    """Bleachers facing +z: rows stepping up toward -z, a spectator in most seats (the same seats
+    """Bleachers facing +z: rows stepping up toward -z, a onlooker in most seats (the same seats
     from the same seed), a back wall and a roof on posts. The crowd cheers at a win; its middle
     row shows from Low quality up and its back row from Medium."""
     rng = random.Random(seed)
@@ -218,8 +218,8 @@ def stand(rows=3, seats=10, seed=1):
             if rng.random() < 0.2:
                 continue
             x = -length / 2 + 0.9 + 0.8 * s
-            crowd[r].append(use("spectator", f"Spectator{r}_{s}", (x, top - SEAT_HEIGHT + 0.1, z + 0.05),
-                             overrides=spectator_colours(rng)))
+            crowd[r].append(use("onlooker", f"Onlooker{r}_{s}", (x, top - SEAT_HEIGHT + 0.1, z + 0.05),
+                             overrides=onlooker_colours(rng)))
     back = -depth * rows + depth / 2
     height = rise * rows + 3.2
     parts += [
@@ -315,7 +315,7 @@ def lawn():
 TEMPLATES = {
     "tree_oak": oak, "tree_pine": pine, "tree_birch": birch,
     "school_block": school_block, "gym_hall": gym_hall,
-    "spectator": spectator, "stand": stand,
+    "onlooker": onlooker, "stand": stand,
     "fence": fence, "flag": flag, "car": car, "parking_lot": parking_lot,
     "hills": hills, "lawn": lawn,
 }

@@ -18,11 +18,11 @@ struct CheerCase {
 
 class CrowdCheers : public ::testing::TestWithParam<CheerCase> {};
 
-// How far up a spectator's left arm points: 1 straight up, -1 hanging down.
+// How far up a onlooker's left arm points: 1 straight up, -1 hanging down.
 float armUp(GameRun& run) {
   platform::GameObject& row = run.object("Levels/Level4/Scenery/StandEast/Crowd/Row0");
   const platform::GameObject* arm = row.children().empty() ? nullptr : row.children().front()->findChild("LeftArm");
-  if (!arm) throw std::runtime_error("no spectator's arm in the front row");
+  if (!arm) throw std::runtime_error("no onlooker's arm in the front row");
   return (arm->transform().localRotation() * platform::Vec3(0, -1, 0)).y;
 }
 
