@@ -93,35 +93,44 @@ Level& level(int index, bool drawn = false, int extra = 0) {
   return *current;
 }
 
+// Sets the renderer and the level's device to `quality`, as the window keeps the two together, and
+// plays a frame so that the scenery that thins by quality follows it.
+void setQuality(Drawing& d, Level& l, int quality) {
+  d.scene.setQuality(qualityLevelOf(quality));
+  l.world().get<Device>().setQualityLevel(quality);
+  l.game->frame();
+}
+
+// Draws the scene and the UI once and shows them; returns the scene's items.
+std::size_t drawFrame(Drawing& d, SceneCapture& capture) {
+  SceneFrame frame = capture.scene(kWidth, kHeight);
+  d.scene.draw(frame);
+  d.ui.draw(capture.ui(), kWidth, kHeight);
+  glFinish();
+  d.window.present();
+  return frame.items.size();
+}
+
+// The frame rate, and the CPU time of every thread (the rasteriser's too) a frame: on a busy
+// machine the wall time also holds waits for the cores, this does not.
+void frameCounters(benchmark::State& state, double cpuBefore, std::size_t items) {
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpu_ms"] = (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations()) * 1000;
+  state.counters["items"] = static_cast<double>(items);
+}
+
 void BM_RenderLevel(benchmark::State& state) {
   int index = static_cast<int>(state.range(0)), quality = static_cast<int>(state.range(1));
   Drawing& d = drawing();
-  SceneCapture capture(level(index).game->world());
-  d.scene.setQuality(qualityLevelOf(quality));
-  // The device's level too, as the window keeps the two together, and a frame for the scenery
-  // that thins by quality to follow it.
-  level(index).game->world().get<Device>().setQualityLevel(quality);
-  level(index).game->frame();
+  Level& l = level(index);
+  SceneCapture capture(l.world());
+  setQuality(d, l, quality);
   std::size_t items = 0;
   double cpuBefore = processCpuSeconds();
-  for (auto _ : state) {
-    SceneFrame frame = capture.scene(kWidth, kHeight);
-    items = frame.items.size();
-    d.scene.draw(frame);
-    d.ui.draw(capture.ui(), kWidth, kHeight);
-    glFinish();
-    d.window.present();
-  }
-  double cpuPerFrame = (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  // The CPU time of every thread (the rasteriser's too) a frame: on a busy machine the wall time
-  // also holds waits for the cores, this does not.
-  state.counters["cpu_ms"] = cpuPerFrame * 1000;
-  state.counters["items"] = static_cast<double>(items);
+  for (auto _ : state) items = drawFrame(d, capture);
+  frameCounters(state, cpuBefore, items);
   if (const char* dir = std::getenv("RENDER_BENCH_SHOTS")) {
-    SceneFrame frame = capture.scene(kWidth, kHeight);
-    d.scene.draw(frame);
-    d.ui.draw(capture.ui(), kWidth, kHeight);
+    drawFrame(d, capture);
     savePng(d.window.readPixels(), std::filesystem::path(dir) / ("level" + std::to_string(index) + "-q" + std::to_string(quality) + ".png"));
   }
 }
@@ -137,28 +146,16 @@ void BM_RenderLevelWithEffects(benchmark::State& state) {
   Drawing& d = drawing();
   Level& l = level(index, true, static_cast<int>(state.range(2)));
   SceneCapture capture(l.world());
-  d.scene.setQuality(qualityLevelOf(quality));
-  // The device's level too, as the window keeps the two together, and a frame for the scenery
-  // that thins by quality to follow it. Of this level: asking for another would replace it.
-  l.game->world().get<Device>().setQualityLevel(quality);
-  l.game->frame();
-  l.world().get<Device>().setQualityLevel(quality);  // which the effects' density follows
+  setQuality(d, l, quality);  // of this level: asking for another would replace it
   std::size_t particles = 0, most = 0, items = 0;
   double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
     l.game->frame();
-    SceneFrame frame = capture.scene(kWidth, kHeight);
-    items = frame.items.size();
-    d.scene.draw(frame);
-    d.ui.draw(capture.ui(), kWidth, kHeight);
-    glFinish();
-    d.window.present();
+    items = drawFrame(d, capture);
     particles += particleCount(l.world().get<Effects>());
     most = std::max(most, particleCount(l.world().get<Effects>()));
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["cpu_ms"] = (processCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations()) * 1000;
-  state.counters["items"] = static_cast<double>(items);
+  frameCounters(state, cpuBefore, items);
   state.counters["particles"] = static_cast<double>(particles) / static_cast<double>(state.iterations());
   state.counters["most"] = static_cast<double>(most);
 }
