@@ -15,6 +15,7 @@ struct Division {
 };
 
 constexpr Division kFine{24, 12};
+constexpr Division kMedium{12, 6};
 constexpr Division kCoarse{8, 4};
 
 class MeshBuilder {
@@ -134,12 +135,15 @@ PrimitiveMeshes buildPrimitiveMeshes() {
   fine.begin(Shape::Box, Detail::Fine), addBox(fine), fine.end();
   fine.begin(Shape::Plane, Detail::Fine), addPlane(fine), fine.end();
   addRoundShapes(fine, Detail::Fine);
+  MeshBuilder medium(out, kMedium);
+  addRoundShapes(medium, Detail::Medium);
   MeshBuilder coarse(out, kCoarse);
   addRoundShapes(coarse, Detail::Coarse);
-  for (Shape flat : {Shape::Box, Shape::Plane}) {
-    auto i = static_cast<std::size_t>(flat);
-    out.ranges[static_cast<std::size_t>(Detail::Coarse)][i] = out.ranges[static_cast<std::size_t>(Detail::Fine)][i];
-  }
+  for (Shape flat : {Shape::Box, Shape::Plane})
+    for (Detail lower : {Detail::Medium, Detail::Coarse}) {
+      auto i = static_cast<std::size_t>(flat);
+      out.ranges[static_cast<std::size_t>(lower)][i] = out.ranges[static_cast<std::size_t>(Detail::Fine)][i];
+    }
   return out;
 }
 

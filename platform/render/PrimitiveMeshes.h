@@ -19,16 +19,17 @@ struct IndexRange {
   std::uint32_t count = 0;
 };
 
-// How finely the round shapes are divided: Fine up close, Coarse for what is small on screen and
-// for the shadow map. Boxes and planes are the same at both.
-enum class Detail { Fine, Coarse };
+// How finely the round shapes are divided: Fine for what is large on screen, Medium for what is
+// middling, Coarse for what is small and for the shadow map. Boxes and planes are the same at all.
+enum class Detail { Fine, Medium, Coarse };
+inline constexpr std::size_t kDetails = 3;
 
 // Every primitive shape in one vertex and index list, unit sized and centred on the origin, at
 // each level of detail. Each triangle (a, b, c) has (b - a) x (c - a) along its outward normal.
 struct PrimitiveMeshes {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
-  std::array<std::array<IndexRange, 5>, 2> ranges;  // by Detail, then by Shape, Mesh excepted
+  std::array<std::array<IndexRange, 5>, kDetails> ranges;  // by Detail, then by Shape, Mesh excepted
 };
 
 PrimitiveMeshes buildPrimitiveMeshes();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ViewMath.h"
@@ -25,7 +26,6 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec4 aSurface;  // texture layer (< 0: none), 1 / tile, specular, shininess
-layout(location = 11) in float aWater;
 uniform mat4 uViewProjection;
 uniform mat4 uSunViewProjection;
 uniform vec3 uToSun;
@@ -37,20 +37,22 @@ uniform vec3 uViewForward;
 out vec4 vAmbient;
 out vec3 vSunlit;
 out vec4 vShadow;  // the point in the shadow map, and its depth along the view for the fog
+#if SURFACE != PLAIN
 out vec3 vWorld;
 out vec3 vNormal;
 flat out vec4 vSurface;
-flat out float vWater;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
   vAmbient = vec4(aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), aColor.a);
   vSunlit = aColor.rgb * uSunColor * max(dot(n, uToSun), 0.0);
   vShadow = vec4((uSunViewProjection * world).xyz * 0.5 + 0.5, dot(world.xyz - uCamera, uViewForward));
+#if SURFACE != PLAIN
   vWorld = world.xyz;
   vNormal = n;
   vSurface = aSurface;
-  vWater = aWater;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -59,10 +61,11 @@ const char* const kLitFragment = R"(
 in vec4 vAmbient;
 in vec3 vSunlit;
 in vec4 vShadow;
+#if SURFACE != PLAIN
 in vec3 vWorld;
 in vec3 vNormal;
 flat in vec4 vSurface;
-flat in float vWater;
+#endif
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start)
 uniform sampler2DShadow uShadowMap;
@@ -71,7 +74,6 @@ uniform sampler2DArray uTextures;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uCamera;
-uniform float uSpecular;  // 0 turns the highlights off
 uniform float uTime;
 out vec4 outColor;
 
@@ -94,8 +96,7 @@ vec3 rippled(vec3 n, vec2 p) {
 
 void main() {
   float sun = 1.0;
-  // Faces turned from the sun get no sunlight to shadow, and points outside the map are lit: both
-  // skip the lookups.
+  // Faces turned from the sun get no sunlight to shadow, and points outside the map are lit.
   bool inMap = all(greaterThan(vShadow.xy, vec2(0.0))) && all(lessThan(vShadow.xy, vec2(1.0)));
   if (inMap && vSunlit.r + vSunlit.g + vSunlit.b > 0.0) {
 #if SHADOW_TAPS == 1
@@ -107,23 +108,26 @@ void main() {
 #endif
   }
   vec3 c = vAmbient.rgb + vSunlit * sun;
-  if (vSurface.x >= 0.0) {
-    vec2 uv = faceCoordinates(vWorld, vNormal) * vSurface.y + vWater * uTime * vec2(0.011, 0.007);
-    c *= texture(uTextures, vec3(uv, vSurface.x)).rgb;
-  }
-  bool water = vWater > 0.0;
-  float specular = vSurface.z * uSpecular;
-  if (water || specular > 0.0) {
-    vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uCamera - vWorld);
-    if (water) {
-      n = rippled(n, vWorld.xz);
-      float fresnel = 0.02 + 0.98 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
-      c = mix(c, skyColour(reflect(-toEye, n)), fresnel);
-    }
-    if (specular > 0.0 && dot(n, uToSun) > 0.0)
-      c += uSunColor * (specular * sun * pow(max(dot(n, normalize(uToSun + toEye)), 0.0), vSurface.w));
-  }
+#if SURFACE != PLAIN
+  vec2 uv = faceCoordinates(vWorld, vNormal) * vSurface.y;
+#if SURFACE == WATER
+  uv += uTime * vec2(0.011, 0.007);
+#endif
+  c *= texture(uTextures, vec3(uv, vSurface.x)).rgb;
+#if SURFACE == WATER || SPECULAR
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uCamera - vWorld);
+#endif
+#if SURFACE == WATER
+  n = rippled(n, vWorld.xz);
+  float fresnel = 0.02 + 0.98 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+  c = mix(c, skyColour(reflect(-toEye, n)), fresnel);
+#endif
+#if SPECULAR
+  if (vSurface.z > 0.0 && dot(n, uToSun) > 0.0)
+    c += uSunColor * (vSurface.z * sun * pow(max(dot(n, normalize(uToSun + toEye)), 0.0), vSurface.w));
+#endif
+#endif
   float fog = clamp((vShadow.w - uFog.x) * uFog.y, 0.0, 1.0);
   outColor = vec4(mix(c, uFogColor, fog), vAmbient.a);
 }
@@ -170,8 +174,14 @@ vec3 skyColour(vec3 d) {
 }
 )";
 
-std::string source(const char* body, int shadowTaps = 0, const char* library = "") {
-  return "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" + library + body;
+std::string source(const char* body, const char* library = "", const std::string& defines = "") {
+  return "#version 330 core\n" + defines + library + body;
+}
+
+// The lit program's switches: the shadow lookups a pixel, what the surface needs, the highlights.
+std::string litDefines(int shadowTaps, SceneRenderer::Surface surface, bool specular) {
+  return "#define PLAIN 0\n#define TEXTURED 1\n#define WATER 2\n#define SHADOW_TAPS " + std::to_string(shadowTaps) +
+         "\n#define SURFACE " + std::to_string(static_cast<int>(surface)) + "\n#define SPECULAR " + (specular ? "1" : "0") + "\n";
 }
 
 // Flat things (ground, tracks, lines painted on them) would shadow only what lies under them, and
@@ -182,6 +192,21 @@ bool castsShadow(const DrawItem& item, float boundingRadius) {
   float verticalHalfExtent = 0.5f * std::abs(m[0].y) + halfHeight * std::abs(m[1].y) + 0.5f * std::abs(m[2].y);
   return verticalHalfExtent >= 0.02f * boundingRadius;
 }
+
+// The item's material, or null when it has none (or names none the table holds).
+const Material* materialOf(const DrawItem& item, const MaterialTable* materials) {
+  if (!materials || item.material < 0 || static_cast<std::size_t>(item.material) >= materials->materials().size()) return nullptr;
+  return &materials->materials()[static_cast<std::size_t>(item.material)];
+}
+
+SceneRenderer::Surface surfaceOf(const Material* m) {
+  if (!m) return SceneRenderer::Surface::Plain;
+  return m->water ? SceneRenderer::Surface::Water : SceneRenderer::Surface::Textured;
+}
+
+// Opaque items are drawn band by band, nearest first; the bands grow with distance by a factor of
+// about 1.4, so what lies in front mostly hides what lies behind before that is shaded.
+int distanceBand(float distance) { return static_cast<int>(std::floor(2 * std::log2(std::max(distance, 1.0f)))); }
 
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -202,13 +227,13 @@ struct SceneRenderer::Instance {
   glm::mat3 normalMatrix;
   Color color;
   glm::vec4 surface;  // texture layer (-1: none), 1 / tile, specular, shininess
-  float water;
 };
 
-// A run of consecutive instances of one shape at one level of detail.
+// A run of consecutive instances of one shape at one level of detail and of one kind of surface.
 struct SceneRenderer::Batch {
   Shape shape;
   Detail detail;
+  Surface surface;
   std::size_t first;
   std::size_t count;
 };
@@ -217,14 +242,11 @@ struct SceneRenderer::Keyed {
   const DrawItem* item;
   float distance;  // from the view: the sort key
   Detail detail;
+  Surface surface;
 };
 
 SceneRenderer::SceneRenderer()
-    : lit_(source(kLitVertex), source(kLitFragment, 0, kSkyGradient)),
-      litHardShadows_(source(kLitVertex), source(kLitFragment, 1, kSkyGradient)),
-      litSoftShadows_(source(kLitVertex), source(kLitFragment, 4, kSkyGradient)),
-      depthOnly_(source(kDepthVertex), source(kDepthFragment)),
-      sky_(source(kSkyVertex), source(kSkyFragment, 0, kSkyGradient)) {
+    : depthOnly_(source(kDepthVertex), source(kDepthFragment)), sky_(source(kSkyVertex), source(kSkyFragment, kSkyGradient)) {
   PrimitiveMeshes meshes = buildPrimitiveMeshes();
   ranges_ = meshes.ranges;
   glGenVertexArrays(1, &meshArray_);
@@ -243,7 +265,7 @@ SceneRenderer::SceneRenderer()
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshes.indices.size() * sizeof(std::uint32_t)),
                meshes.indices.data(), GL_STATIC_DRAW);
-  for (GLuint a = 2; a <= 11; ++a) {
+  for (GLuint a = 2; a <= 10; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
@@ -273,6 +295,7 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
   float smallestPixels = cheap ? 1.0f : 0.5f;
   float shadowReach = cheap ? kCheapShadowReach : std::numeric_limits<float>::max();
   std::vector<Keyed> opaque, shadowing, translucent;
+  const MaterialTable* materials = frame.materials.get();
   for (const DrawItem& item : frame.items) {
     if (item.shape == Shape::Mesh || item.color.a <= 0) continue;
     glm::vec4 b = boundsOf(item);
@@ -280,52 +303,59 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
     // Wholly past the fog's end it would show only the fog's colour; too small it would show at most a pixel.
     bool pastFog = glm::dot(Vec3(b) - v.position, forward) - b.w > frame.environment.fogEnd;
     bool seen = !pastFog && b.w * pixelsAtOneMetre >= smallestPixels * centre && touches(inView, Vec3(b), b.w);
-    Detail detail = b.w * pixelsAtOneMetre < kCoarseBelowPixels * centre ? Detail::Coarse : Detail::Fine;
+    float pixels = b.w * pixelsAtOneMetre / std::max(centre, 1e-3f);
+    Detail detail = pixels < kCoarseBelowPixels ? Detail::Coarse : pixels < kMediumBelowPixels ? Detail::Medium : Detail::Fine;
+    Surface surface = surfaceOf(materialOf(item, materials));
     if (item.color.a < 1) {
-      if (seen) translucent.push_back({&item, centre, detail});
+      if (seen) translucent.push_back({&item, centre, detail, surface});
       continue;
     }
     // Opaque ones by the far end of their bounds: of things layered on one another (ground,
     // track, lane lines) the smaller comes first and hides the larger under it.
-    if (seen) opaque.push_back({&item, centre + b.w, detail});
+    if (seen) opaque.push_back({&item, centre + b.w, detail, surface});
     if (shadows() && centre - b.w < shadowReach && castsShadow(item, b.w) && touches(inSun, Vec3(b), b.w))
-      shadowing.push_back({&item, centre + b.w, Detail::Coarse});
+      shadowing.push_back({&item, centre + b.w, Detail::Coarse, Surface::Plain});
   }
-  auto nearFirst = [](const Keyed& a, const Keyed& b) { return a.distance < b.distance; };
+  // Near bands first, and within a band by how the item is drawn, so that a band is a few batches.
+  auto nearFirst = [](const Keyed& a, const Keyed& b) {
+    auto key = [](const Keyed& k) { return std::tuple{distanceBand(k.distance), k.surface, k.item->shape, k.detail}; };
+    return key(a) < key(b);
+  };
   std::stable_sort(opaque.begin(), opaque.end(), nearFirst);
   // Depth alone, no colour, and always coarse: the order matters little, and one batch a shape is fewest.
   std::stable_sort(shadowing.begin(), shadowing.end(), [](const Keyed& a, const Keyed& b) { return a.item->shape < b.item->shape; });
   std::stable_sort(translucent.begin(), translucent.end(), [](const Keyed& a, const Keyed& b) { return a.distance > b.distance; });
 
   instances_.clear();
-  opaque_ = batch(opaque, frame.materials.get());
-  shadowing_ = batch(shadowing, frame.materials.get());
-  translucent_ = batch(translucent, frame.materials.get());
+  opaque_ = batch(opaque, materials);
+  shadowing_ = batch(shadowing, materials);
+  translucent_ = batch(translucent, materials);
 }
 
-// Appends the items' instances and returns their batches: one a run of one shape at one detail.
+// Appends the items' instances and returns their batches: one a run of one shape at one detail
+// and of one kind of surface.
 std::vector<SceneRenderer::Batch> SceneRenderer::batch(const std::vector<Keyed>& keyed, const MaterialTable* materials) {
   std::vector<Batch> batches;
   for (const Keyed& k : keyed) {
     const DrawItem& item = *k.item;
-    if (batches.empty() || batches.back().shape != item.shape || batches.back().detail != k.detail)
-      batches.push_back({item.shape, k.detail, instances_.size(), 0});
+    const Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (!last || last->shape != item.shape || last->detail != k.detail || last->surface != k.surface)
+      batches.push_back({item.shape, k.detail, k.surface, instances_.size(), 0});
     ++batches.back().count;
     glm::vec4 surface{-1, 1, 0, 1};
-    float water = 0;
-    if (materials && item.material >= 0 && static_cast<std::size_t>(item.material) < materials->materials().size()) {
-      const Material& m = materials->materials()[static_cast<std::size_t>(item.material)];
-      surface = {static_cast<float>(item.material), 1 / m.tile, m.specular, m.shininess};
-      water = m.water ? 1.0f : 0.0f;
-    }
-    instances_.push_back({item.world, glm::transpose(glm::inverse(glm::mat3(item.world))), item.color, surface, water});
+    if (const Material* m = materialOf(item, materials)) surface = {static_cast<float>(item.material), 1 / m->tile, m->specular, m->shininess};
+    instances_.push_back({item.world, glm::transpose(glm::inverse(glm::mat3(item.world))), item.color, surface});
   }
   return batches;
 }
 
-const GlProgram& SceneRenderer::lit() const {
-  if (!shadows()) return lit_;
-  return quality_.shadowResolution >= kSoftShadowsFrom ? litSoftShadows_ : litHardShadows_;
+// The lit program for `surface` at this quality level, compiled the first time it is asked for.
+const GlProgram& SceneRenderer::lit(Surface surface) {
+  int taps = !shadows() ? 0 : quality_.shadowResolution >= kSoftShadowsFrom ? 4 : 1;
+  std::string defines = litDefines(taps, surface, quality_.specular);
+  auto& p = litPrograms_[defines];
+  if (!p) p = std::make_unique<GlProgram>(source(kLitVertex, "", defines), source(kLitFragment, kSkyGradient, defines));
+  return *p;
 }
 
 void SceneRenderer::upload() {
@@ -338,10 +368,13 @@ void SceneRenderer::upload() {
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-void SceneRenderer::drawBatches(const std::vector<Batch>& batches) const {
+// With `lit`, each batch is drawn with the lit program of its surface; else with the program in use.
+void SceneRenderer::drawBatches(const std::vector<Batch>& batches, bool lit) const {
   glBindVertexArray(meshArray_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const GlProgram* inUse = nullptr;
   for (const Batch& b : batches) {
+    if (const GlProgram* p = framePrograms_[static_cast<std::size_t>(b.surface)]; lit && p != inUse) (inUse = p)->use();
     auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(b.first * sizeof(Instance) + offset); };
     for (GLuint column = 0; column < 4; ++column)
       glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
@@ -350,7 +383,6 @@ void SceneRenderer::drawBatches(const std::vector<Batch>& batches) const {
                             at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
     glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, surface)));
-    glVertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, water)));
     const IndexRange& r = ranges_[static_cast<std::size_t>(b.detail)][static_cast<std::size_t>(b.shape)];
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(r.first * sizeof(std::uint32_t)), static_cast<GLsizei>(b.count));
@@ -367,15 +399,25 @@ void SceneRenderer::drawShadows(const glm::mat4& sunViewProjection) {
   glCullFace(GL_FRONT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2);
-  drawBatches(shadowing_);
+  drawBatches(shadowing_, false);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
 }
 
-void SceneRenderer::useLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) const {
+void SceneRenderer::setUpLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
+  if (shadows()) shadowMap_.bindTexture(0);
+  textures_.bind(1, quality_.textureMipSkip, quality_.blendMips);
+  for (Surface surface : {Surface::Plain, Surface::Textured, Surface::Water}) {
+    const GlProgram& p = lit(surface);
+    setLitUniforms(p, frame, viewProjection, sunViewProjection);
+    framePrograms_[static_cast<std::size_t>(surface)] = &p;
+  }
+}
+
+void SceneRenderer::setLitUniforms(const GlProgram& p, const SceneFrame& frame, const glm::mat4& viewProjection,
+                                   const glm::mat4& sunViewProjection) const {
   const Environment& env = frame.environment;
-  const GlProgram& p = lit();
   p.use();
   setMatrix(p, "uViewProjection", viewProjection);
   setMatrix(p, "uSunViewProjection", sunViewProjection);
@@ -389,13 +431,10 @@ void SceneRenderer::useLit(const SceneFrame& frame, const glm::mat4& viewProject
   float span = std::max(env.fogEnd - env.fogStart, 1e-3f);
   glUniform2f(p.uniform("uFog"), env.fogStart, 1 / span);
   if (shadows()) {
-    shadowMap_.bindTexture(0);
     glUniform1i(p.uniform("uShadowMap"), 0);
     glUniform1f(p.uniform("uTexel"), 0.75f / static_cast<float>(quality_.shadowResolution));
   }
-  textures_.bind(1, quality_.textureMipSkip, quality_.blendMips);
   glUniform1i(p.uniform("uTextures"), 1);
-  glUniform1f(p.uniform("uSpecular"), quality_.specular ? 1.0f : 0.0f);
   // Wrapped to an hour, so that a float keeps the waves' phase exact in long sessions.
   glUniform1f(p.uniform("uTime"), static_cast<float>(std::fmod(frame.time, 3600.0)));
   setSky(p, env);
@@ -419,13 +458,12 @@ void SceneRenderer::drawSky(const SceneFrame& frame) const {
   glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::drawTranslucent() const {
+void SceneRenderer::drawTranslucent() {
   if (translucent_.empty()) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  lit().use();
-  drawBatches(translucent_);
+  drawBatches(translucent_, true);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -460,8 +498,8 @@ void SceneRenderer::draw(const SceneFrame& frame) {
   glCullFace(GL_BACK);
   glClear(GL_DEPTH_BUFFER_BIT);
   textures_.ensure(frame.materials.get());
-  useLit(frame, viewProjection, sun);
-  drawBatches(opaque_);
+  setUpLit(frame, viewProjection, sun);
+  drawBatches(opaque_, true);
   drawSky(frame);
   drawTranslucent();
   if (offscreen) target_.showOn(v.width, v.height);

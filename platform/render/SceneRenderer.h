@@ -1,5 +1,8 @@
 #pragma once
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/device/QualityTable.h"
@@ -26,6 +29,10 @@ public:
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // What a lit item's surface asks of the lit program; each kind has a program of its own, so a
+  // pixel pays only for what its surface needs.
+  enum class Surface { Plain, Textured, Water };
+
   void setQuality(const QualityLevel& level) { quality_ = level; }
   const QualityLevel& quality() const { return quality_; }
   void draw(const SceneFrame& frame);
@@ -35,9 +42,11 @@ public:
   // Shadow maps this size or larger get soft edges (four lookups a pixel); smaller ones are hard.
   static constexpr int kSoftShadowsFrom = 1024;
   // Round items whose bounding radius covers fewer pixels than this are drawn with the coarse
-  // meshes. The bounds are loose (a sphere's is 1.5 times its radius), so a coarse sphere's
-  // outline strays from the fine one's by about half a pixel at most.
+  // meshes, and below the second figure with the medium ones. The bounds are loose (a sphere's is
+  // 1.5 times its radius), so a coarse sphere's outline strays from the fine one's by about half a
+  // pixel at most, and a medium one's by about a pixel.
   static constexpr float kCoarseBelowPixels = 10;
+  static constexpr float kMediumBelowPixels = 48;
   // At the levels with hard shadows only items within this many metres of the camera cast one.
   static constexpr float kCheapShadowReach = 30;
 
@@ -47,21 +56,22 @@ private:
   struct Keyed;
 
   bool shadows() const { return quality_.shadowResolution > 0; }
-  const GlProgram& lit() const;
+  const GlProgram& lit(Surface surface);
   void sortItems(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
   std::vector<Batch> batch(const std::vector<Keyed>& keyed, const MaterialTable* materials);
   void upload();
-  void drawBatches(const std::vector<Batch>& batches) const;
+  void drawBatches(const std::vector<Batch>& batches, bool lit) const;
   void drawShadows(const glm::mat4& sunViewProjection);
-  // Makes the lit program current with the frame's light, textures and time.
-  void useLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) const;
+  // Binds the shadow map and textures and gives every lit program the frame's light and time.
+  void setUpLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
+  void setLitUniforms(const GlProgram& p, const SceneFrame& frame, const glm::mat4& viewProjection,
+                      const glm::mat4& sunViewProjection) const;
   void drawSky(const SceneFrame& frame) const;
-  void drawTranslucent() const;
+  void drawTranslucent();
 
   QualityLevel quality_ = kQualityTable[2];
-  GlProgram lit_;
-  GlProgram litHardShadows_;
-  GlProgram litSoftShadows_;
+  std::map<std::string, std::unique_ptr<GlProgram>> litPrograms_;  // by their switches
+  std::array<const GlProgram*, 3> framePrograms_{};                   // this frame's, by surface
   GlProgram depthOnly_;
   GlProgram sky_;
   unsigned meshArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0, emptyArray_ = 0;
@@ -71,7 +81,7 @@ private:
   RenderTarget target_;
   std::vector<Instance> instances_;
   std::vector<Batch> opaque_, shadowing_, translucent_;
-  std::array<std::array<IndexRange, 5>, 2> ranges_;  // each shape's indices in the shared mesh, by detail
+  std::array<std::array<IndexRange, 5>, kDetails> ranges_;  // each shape's indices in the shared mesh, by detail
 };
 
 }  // namespace platform

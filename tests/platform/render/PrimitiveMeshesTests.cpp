@@ -1,5 +1,5 @@
-// The unit primitives at both levels of detail: closed shapes facing outward inside their unit
-// bounds, the coarse round ones cheaper than the fine.
+// The unit primitives at every level of detail: closed shapes facing outward inside their unit
+// bounds, each lower detail of the round ones cheaper than the one above.
 #include <gtest/gtest.h>
 
 #include "platform/render/PrimitiveMeshes.h"
@@ -21,7 +21,7 @@ TEST(PrimitiveMeshes, EveryShapeAtEveryDetailFacesOutwardInsideItsUnitBounds) {
     float halfHeight;
   };
   for (Case c : {Case{Shape::Box, 0.5f}, {Shape::Sphere, 0.5f}, {Shape::Capsule, 1}, {Shape::Cylinder, 1}})
-    for (Detail detail : {Detail::Fine, Detail::Coarse}) {
+    for (Detail detail : {Detail::Fine, Detail::Medium, Detail::Coarse}) {
       const IndexRange& r = rangeOf(m, detail, c.shape);
       ASSERT_GT(r.count, 0u);
       ASSERT_LE(r.first + r.count, m.indices.size());
@@ -40,12 +40,15 @@ TEST(PrimitiveMeshes, EveryShapeAtEveryDetailFacesOutwardInsideItsUnitBounds) {
     }
 }
 
-TEST(PrimitiveMeshes, OnlyTheRoundShapesHaveACheaperCoarseVersion) {
+TEST(PrimitiveMeshes, OnlyTheRoundShapesHaveCheaperLowerDetails) {
   PrimitiveMeshes m = buildPrimitiveMeshes();
-  for (Shape round : {Shape::Sphere, Shape::Capsule, Shape::Cylinder})
-    EXPECT_LE(3 * rangeOf(m, Detail::Coarse, round).count, rangeOf(m, Detail::Fine, round).count) << static_cast<int>(round);
-  for (Shape flat : {Shape::Box, Shape::Plane}) {
-    EXPECT_EQ(rangeOf(m, Detail::Coarse, flat).first, rangeOf(m, Detail::Fine, flat).first);
-    EXPECT_EQ(rangeOf(m, Detail::Coarse, flat).count, rangeOf(m, Detail::Fine, flat).count);
+  for (Shape round : {Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
+    EXPECT_LE(2 * rangeOf(m, Detail::Medium, round).count, rangeOf(m, Detail::Fine, round).count) << static_cast<int>(round);
+    EXPECT_LT(rangeOf(m, Detail::Coarse, round).count, rangeOf(m, Detail::Medium, round).count) << static_cast<int>(round);
   }
+  for (Shape flat : {Shape::Box, Shape::Plane})
+    for (Detail lower : {Detail::Medium, Detail::Coarse}) {
+      EXPECT_EQ(rangeOf(m, lower, flat).first, rangeOf(m, Detail::Fine, flat).first);
+      EXPECT_EQ(rangeOf(m, lower, flat).count, rangeOf(m, Detail::Fine, flat).count);
+    }
 }
