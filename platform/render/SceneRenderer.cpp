@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ViewMath.h"
@@ -164,7 +165,8 @@ out vec4 outColor;
 void main() { outColor = vec4(skyColour(normalize(vDirection)), 1.0); }
 )";
 
-// The sky's colour in a direction: the lit shader's water mirrors the same sky.
+// The sky's colour in a direction: the lit shader's water mirrors the same sky. At an eighth
+// below the horizon and lower it is the bottom colour alone.
 const char* const kSkyGradient = R"(
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
@@ -209,6 +211,28 @@ SceneRenderer::Surface surfaceOf(const Material* m) {
 int distanceBand(float distance) { return static_cast<int>(std::floor(2 * std::log2(std::max(distance, 1.0f)))); }
 
 Vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// The view direction through a point of the screen (-1..1 each way), as the sky's vertices make it.
+struct SkyCorners {
+  Vec3 forward, right, up;
+  Vec3 through(float x, float y) const { return forward + x * right + y * up; }
+};
+
+// The first row and one past the last of a `height`-row view whose sky is not wholly the bottom
+// colour; the rest shows that colour alone, which the frame's clear puts there for less. Along a
+// row "more than an eighth below the horizon" is the region under a convex function, so a row
+// shows more than the bottom colour exactly when one of its ends does.
+std::pair<int, int> skyRows(const SkyCorners& sky, int height) {
+  int first = height, last = -1;
+  for (int row = 0; row < height; ++row) {
+    float y = (static_cast<float>(row) + 0.5f) / static_cast<float>(height) * 2 - 1;
+    for (float x : {-1.0f, 1.0f}) {
+      Vec3 d = sky.through(x, y);
+      if (d.y + glm::length(d) / 8 > 0) first = std::min(first, row), last = std::max(last, row);
+    }
+  }
+  return {first, last + 1};
+}
 
 void setVec3(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
 void setMatrix(const GlProgram& p, const char* name, const glm::mat4& m) {
@@ -440,22 +464,28 @@ void SceneRenderer::setLitUniforms(const GlProgram& p, const SceneFrame& frame, 
   setSky(p, env);
 }
 
-void SceneRenderer::drawSky(const SceneFrame& frame) const {
+void SceneRenderer::drawSky(const SceneFrame& frame, int width, int height) const {
   const View& v = frame.view;
   const Environment& env = frame.environment;
   float tanHalf = std::tan(glm::radians(v.fieldOfView) / 2);
   float aspect = static_cast<float>(v.width) / static_cast<float>(std::max(v.height, 1));
+  SkyCorners corners{v.rotation * kForward, v.rotation * kRight * (tanHalf * aspect), v.rotation * kUp * tanHalf};
+  auto [first, end] = skyRows(corners, height);
+  if (first >= end) return;
   sky_.use();
-  setVec3(sky_, "uForward", v.rotation * kForward);
-  setVec3(sky_, "uRight", v.rotation * kRight * (tanHalf * aspect));
-  setVec3(sky_, "uUp", v.rotation * kUp * tanHalf);
+  setVec3(sky_, "uForward", corners.forward);
+  setVec3(sky_, "uRight", corners.right);
+  setVec3(sky_, "uUp", corners.up);
   setSky(sky_, env);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, first, width, end - first);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneRenderer::drawTranslucent() {
@@ -496,11 +526,13 @@ void SceneRenderer::draw(const SceneFrame& frame) {
   }
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  Vec3 bottom = rgb(frame.environment.skyBottom);
+  glClearColor(bottom.x, bottom.y, bottom.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   textures_.ensure(frame.materials.get());
   setUpLit(frame, viewProjection, sun);
   drawBatches(opaque_, true);
-  drawSky(frame);
+  drawSky(frame, w, h);
   drawTranslucent();
   if (offscreen) target_.showOn(v.width, v.height);
   glBindVertexArray(0);

@@ -66,7 +66,9 @@ private:
   void setUpLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection);
   void setLitUniforms(const GlProgram& p, const SceneFrame& frame, const glm::mat4& viewProjection,
                       const glm::mat4& sunViewProjection) const;
-  void drawSky(const SceneFrame& frame) const;
+  // The sky where nothing was drawn, over the rows of the `width` x `height` drawing that show more
+  // than its bottom colour.
+  void drawSky(const SceneFrame& frame, int width, int height) const;
   void drawTranslucent();
 
   QualityLevel quality_ = kQualityTable[2];
