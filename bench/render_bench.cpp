@@ -125,7 +125,7 @@ void BM_RenderLevel(benchmark::State& state) {
   Level& l = level(index);
   SceneCapture capture(l.world());
   setQuality(d, l, quality);
-  std::size_t items = 0;
+  std::size_t items = drawFrame(d, capture);  // compiles what the case draws with, outside the timing
   double cpuBefore = processCpuSeconds();
   for (auto _ : state) items = drawFrame(d, capture);
   frameCounters(state, cpuBefore, items);
@@ -147,7 +147,7 @@ void BM_RenderLevelWithEffects(benchmark::State& state) {
   Level& l = level(index, true, static_cast<int>(state.range(2)));
   SceneCapture capture(l.world());
   setQuality(d, l, quality);  // of this level: asking for another would replace it
-  std::size_t particles = 0, most = 0, items = 0;
+  std::size_t particles = 0, most = 0, items = drawFrame(d, capture);  // compiles outside the timing
   double cpuBefore = processCpuSeconds();
   for (auto _ : state) {
     l.game->frame();
