@@ -47,6 +47,7 @@ struct Level : GameplayLevel {
   void addShower(int count) {
     auto& e = world().createObject("BenchShower").addComponent<ParticleEmitter>();
     e.inView = true;
+    e.round = false;
     e.viewOffset = {0, 1, 6};
     e.lifetime = 2;
     e.rate = static_cast<float>(count) / (e.lifetime * 0.875f);  // the mean life is 7/8 of it

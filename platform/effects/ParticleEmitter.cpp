@@ -120,7 +120,7 @@ void ParticleEmitter::appendParticles(std::vector<ParticleSprite>& sprites) cons
     auto channel = [t](float a, float b, float tint) { return std::clamp(mixed(a, b, t) + tint, 0.0f, 1.0f); };
     const Color c{channel(color.r, endColor.r, p.tint.x), channel(color.g, endColor.g, p.tint.y),
                   channel(color.b, endColor.b, p.tint.z), channel(color.a, endColor.a, 0)};
-    sprites.push_back({p.position, mixed(startSize, endSize, t), c, inView});
+    sprites.push_back({p.position, mixed(startSize, endSize, t), c, inView, round});
   }
 }
 
@@ -142,6 +142,7 @@ void ParticleEmitter::describe(TypeBuilder<ParticleEmitter>& t) {
       .field("endColor", &E::endColor)
       .field("colorJitter", &E::colorJitter)
       .field("inView", &E::inView)
+      .field("round", &E::round)
       .field("viewOffset", &E::viewOffset)
       .field("seed", &E::seed)
       .field("maxParticles", &E::maxParticles)

@@ -13,13 +13,14 @@ namespace platform {
 
 class Effects;
 
-// A particle as drawn: a square of `size` metres facing the view, at `position` in the world or,
-// `inView`, in the frame of the view drawn.
+// A particle as drawn: a ball `size` metres across or, not `round`, a square of that side facing the
+// view (a scrap of confetti), at `position` in the world or, `inView`, in the frame of the view drawn.
 struct ParticleSprite {
   Vec3 position{0};
   float size = 0;
   Color color = kWhite;
   bool inView = false;
+  bool round = true;
 };
 
 // One particle: where it is and how it moves (in the world, or in the view's frame for an emitter
@@ -63,6 +64,7 @@ public:
   Color endColor{1, 1, 1, 0};
   float colorJitter = 0;
   bool inView = false;
+  bool round = true;  // puffs and drops; confetti is flat
   Vec3 viewOffset{0, 0, 4};
   int seed = 1;
   int maxParticles = 200;

@@ -100,16 +100,19 @@ std::vector<const Renderer*> addFigures(World& world, std::vector<DrawItem>& ite
   return hidden;
 }
 
-// A particle as a plane square turned to face the view: the plane's normal (+y) toward the view,
-// its sides along the view's right and up.
+// A round particle as a ball; a flat one as a plane square turned to face the view: the plane's
+// normal (+y) toward the view, its sides along the view's right and up.
 void addParticles(const Effects& effects, const View& view, std::vector<DrawItem>& items) {
   std::vector<ParticleSprite> sprites;
   effects.appendParticles(sprites);
   const Vec3 right = view.rotation * kRight, up = view.rotation * kUp, back = view.rotation * -kForward;
   for (const ParticleSprite& s : sprites) {
     const Vec3 at = s.inView ? view.position + view.rotation * s.position : s.position;
-    items.push_back({Shape::Plane, glm::mat4(glm::vec4(right * s.size, 0), glm::vec4(back, 0), glm::vec4(up * s.size, 0), glm::vec4(at, 1)),
-                     s.color});
+    if (s.round)
+      items.push_back({Shape::Sphere, glm::scale(glm::translate(glm::mat4(1), at), Vec3(s.size)), s.color});
+    else
+      items.push_back({Shape::Plane, glm::mat4(glm::vec4(right * s.size, 0), glm::vec4(back, 0), glm::vec4(up * s.size, 0), glm::vec4(at, 1)),
+                       s.color});
   }
 }
 

@@ -240,22 +240,24 @@ TEST_F(Drawn, AHitShakesTheViewAndHeadlessNothingShakes) {
   EXPECT_FALSE(effects.cameraShake().active());
 }
 
-TEST_F(Drawn, ParticlesAreSquaresFacingTheViewAndInViewOnesFollowIt) {
+TEST_F(Drawn, RoundParticlesAreBallsFlatOnesSquaresFacingTheViewAndInViewOnesFollowIt) {
   auto& inWorld = world.createObject("Dust").addComponent<ParticleEmitter>();
   inWorld.burstCount = 1, inWorld.speed = 0, inWorld.startSize = 0.5f;
   inWorld.transform().setPosition({0, 2, 0});
   auto& inView = world.createObject("Confetti").addComponent<ParticleEmitter>();
-  inView.burstCount = 1, inView.speed = 0, inView.inView = true, inView.viewOffset = {0, 0, 4};
+  inView.burstCount = 1, inView.speed = 0, inView.inView = true, inView.round = false, inView.viewOffset = {0, 0, 4};
   inWorld.burst(), inView.burst();
   world.frame();
   SceneFrame frame = capture.scene(640, 360);
   ASSERT_EQ(frame.items.size(), 2u);
-  const glm::mat4& square = frame.items[0].world;
-  EXPECT_EQ(frame.items[0].shape, Shape::Plane);
+  const glm::mat4& ball = frame.items[0].world;
+  EXPECT_EQ(frame.items[0].shape, Shape::Sphere);
+  EXPECT_NEAR(glm::length(Vec3(ball[0])), 0.5f, 1e-5) << "as wide as the particle's size";
+  EXPECT_EQ(Vec3(ball[3]), Vec3(0, 2, 0));
+  const glm::mat4& square = frame.items[1].world;
+  EXPECT_EQ(frame.items[1].shape, Shape::Plane);
   EXPECT_NEAR(glm::distance(Vec3(square[1]), Vec3(0, 0, -1)), 0, 1e-5) << "the plane's face turned to the view";
-  EXPECT_NEAR(glm::length(Vec3(square[0])), 0.5f, 1e-5);
-  EXPECT_EQ(Vec3(square[3]), Vec3(0, 2, 0));
-  EXPECT_NEAR(glm::distance(Vec3(frame.items[1].world[3]), Vec3(0, 2, -6)), 0, 1e-5) << "4 m ahead of the view";
+  EXPECT_NEAR(glm::distance(Vec3(square[3]), Vec3(0, 2, -6)), 0, 1e-5) << "4 m ahead of the view";
 }
 
 TEST_F(Drawn, AStartingSceneFadesInFromBlackOverTheUi) {
