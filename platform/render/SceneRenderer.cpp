@@ -120,7 +120,9 @@ void main() {
   vec3 toEye = normalize(uCamera - vWorld);
 #endif
 #if SURFACE == WATER
+#if RIPPLES
   n = rippled(n, vWorld.xz);
+#endif
   float fresnel = 0.02 + 0.98 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
   c = mix(c, skyColour(reflect(-toEye, n)), fresnel);
 #endif
@@ -180,10 +182,13 @@ std::string source(const char* body, const char* library = "", const std::string
   return "#version 330 core\n" + defines + library + body;
 }
 
-// The lit program's switches: the shadow lookups a pixel, what the surface needs, the highlights.
-std::string litDefines(int shadowTaps, SceneRenderer::Surface surface, bool specular) {
+// The lit program's switches: the shadow lookups a pixel, what the surface needs, the highlights,
+// the water's ripples.
+std::string litDefines(int shadowTaps, SceneRenderer::Surface surface, const QualityLevel& quality) {
+  auto flag = [](bool on) { return on ? "1\n" : "0\n"; };
   return "#define PLAIN 0\n#define TEXTURED 1\n#define WATER 2\n#define SHADOW_TAPS " + std::to_string(shadowTaps) +
-         "\n#define SURFACE " + std::to_string(static_cast<int>(surface)) + "\n#define SPECULAR " + (specular ? "1" : "0") + "\n";
+         "\n#define SURFACE " + std::to_string(static_cast<int>(surface)) + "\n#define SPECULAR " + flag(quality.specular) +
+         "#define RIPPLES " + flag(quality.rippledWater);
 }
 
 // Flat things (ground, tracks, lines painted on them) would shadow only what lies under them, and
@@ -376,7 +381,7 @@ std::vector<SceneRenderer::Batch> SceneRenderer::batch(const std::vector<Keyed>&
 // The lit program for `surface` at this quality level, compiled the first time it is asked for.
 const GlProgram& SceneRenderer::lit(Surface surface) {
   int taps = !shadows() ? 0 : quality_.shadowResolution >= kSoftShadowsFrom ? 4 : 1;
-  std::string defines = litDefines(taps, surface, quality_.specular);
+  std::string defines = litDefines(taps, surface, quality_);
   auto& p = litPrograms_[defines];
   if (!p) p = std::make_unique<GlProgram>(source(kLitVertex, "", defines), source(kLitFragment, kSkyGradient, defines));
   return *p;
