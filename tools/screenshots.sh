@@ -6,7 +6,8 @@
 #   bash tools/screenshots.sh [OUT_DIR]      (default docs/screenshots; relative to the repository)
 #
 # Builds the game into $BUILD_DIR (default build) unless $SCHOOLYARD names a built binary. The
-# levels are played by the built-in player (its keyboard game, replayed in the window); the whole
+# levels are played by the built-in player (its keyboard game, replayed in the window; the javelin
+# throw by a short script of its own); the whole
 # replay is drawn (about 14 minutes on four cores, 24 on a busy machine).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +47,11 @@ shot settings 2 --scene 1 --input "$work/settings.jsonl"
 printf '%s\n' '{"at":9.1,"key":"Enter","action":"press"}' '{"at":9.15,"key":"Enter","action":"release"}' \
   '{"at":27,"set":"Levels/Level7/rigid_bike","component":"bicycle_code","field":"crashed","value":true}' >"$work/ragdoll.jsonl"
 shot ragdoll 29.8 --scene 2 --set SelectedLevel=int:6 --input "$work/ragdoll.jsonl"
+# The javelin in flight: the built-in player throws without closing the objective dialog, which
+# would cover the throw, so this level's picture comes from a run that closes it first.
+printf '%s\n' '{"at":19.13,"key":"Enter","action":"press"}' '{"at":19.15,"key":"Enter","action":"release"}' \
+  '{"at":20,"tap":"Canvas/JavelinButton"}' >"$work/javelin.jsonl"
+shot level2 25.45 --scene 2 --set SelectedLevel=int:2 --input "$work/javelin.jsonl"
 
 # The built-in player's keyboard game, recorded headless, replays to the same game as an input
 # script of its key presses; the replay is drawn and each level's picture taken during it.
@@ -101,7 +107,7 @@ picture_times() {
 
 shots=()
 while read -r level at; do
-  if [ "$level" = end ]; then seconds=$at; else shots+=(--screenshot "$at:$out/level$level.png"); fi
+  if [ "$level" = end ]; then seconds=$at; elif [ "$level" != 2 ]; then shots+=(--screenshot "$at:$out/level$level.png"); fi
 done < <(picture_times)
 rm -rf "$work/profile"
 "$SCHOOLYARD" run --profile "$work/profile" --quiet --fps "$fps" --window --seconds "$seconds" --input "$work/game.jsonl" \
