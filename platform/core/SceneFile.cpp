@@ -249,7 +249,6 @@ private:
       roots_.push_back(std::move(owned));
     }
     if (instance) scope_ = &o;
-    here_ = at;
     for (auto& [key, value] : j.items())
       if (!instance || !instance->entry->contains(key)) readObjectKey(o, key, value, at);
     if (instance) {
@@ -270,8 +269,8 @@ private:
     return o;
   }
 
-  void readObjectKey(GameObject& o, const std::string& key, const Json& value, Location at) {
-    at.field = key;
+  // `at` is the object's place; a key's error adds the key to it.
+  void readObjectKey(GameObject& o, const std::string& key, const Json& value, const Location& at) {
     try {
       if (key == "name") return;
       if (key == "tag") {
@@ -292,7 +291,9 @@ private:
         fail({at.file, at.object, "", ""}, fmt::format("unknown key '{}'", key));
       }
     } catch (const FieldError& e) {
-      fail(at, e.what());
+      Location where = at;
+      where.field = key;
+      fail(where, e.what());
     }
   }
 
