@@ -4,6 +4,7 @@
 
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/gameplay/LevelModel_Handler.h"
+#include "game/sounds/CrowdGroan.h"
 #include "game/shell/AdsManager_Pim.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/SceneLoading.h"
@@ -21,7 +22,13 @@ constexpr int kRewardedCoins = 200;
 
 void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
   world().trace().emit("call", fmt::format("levelFail_CompleteStatusEvent {}", temp));
-  levelWon_ = levelWon_ || temp;
+  // The crowd shows the first outcome reported: a later report (a crash just past the finish gate)
+  // turns no cheer into a groan.
+  if (!levelWon_ && !levelLost_) {
+    levelWon_ = temp;
+    levelLost_ = !temp;
+    if (levelLost_ && crowdGroan) crowdGroan->levelLost();
+  }
   stopLevelTimer();
   startSequence(levelFail_CompleteStatus(temp), "levelFail_CompleteStatus");
 }

@@ -258,6 +258,13 @@ def cheer(length=1.2):  # a onlooker at a win: arms up, pumping twice a cycle
     return cycle(length, 8, pose_at)
 
 
+def dismay(length=2.4):  # a onlooker at a loss: hands to the head, rocking slowly
+    def pose_at(phase):
+        rock = 6 * math.sin(2 * math.pi * phase)
+        return stand(LeftUpperArm=(-15, 0, 160 + rock), RightUpperArm=(-15, 0, -160 + rock), Head=(20, 0, 0)), None
+    return cycle(length, 8, pose_at)
+
+
 def crying(length=2, seated=False):
     def pose_at(phase):
         sob = math.sin(2 * math.pi * phase * 2)
@@ -462,6 +469,7 @@ CLIPS = {
     "sit_write": writing,
     "sit_idle": seated_idle,
     "cheer": cheer,
+    "dismay": dismay,
     "race_run": lambda: stride(0.7, 6.0, 0.6, 0.3, 14, 45, 95, 0.04),
     "race_end": race_end,
     "jog": lambda: stride(0.7, 3.0, 0.6, 0.18, 8, 32, 85, 0.03),
