@@ -258,10 +258,12 @@ def cheer(length=1.2):  # a onlooker at a win: arms up, pumping twice a cycle
     return cycle(length, 8, pose_at)
 
 
-def dismay(length=2.4):  # a onlooker at a loss: hands to the head, rocking slowly
+def dismay(length=2.4):  # a onlooker at a loss: hands up to the forehead, rocking slowly
     def pose_at(phase):
-        rock = 6 * math.sin(2 * math.pi * phase)
-        return stand(LeftUpperArm=(-15, 0, 160 + rock), RightUpperArm=(-15, 0, -160 + rock), Head=(20, 0, 0)), None
+        rock = math.sin(2 * math.pi * phase)
+        pitch = 40 + 3 * rock  # forward, so that the hands come to the forehead rather than over it
+        return stand(LeftUpperArm=(pitch, 0, 158 + 4 * rock), RightUpperArm=(pitch, 0, -158 + 4 * rock),
+                     Head=(20, 0, 0)), None
     return cycle(length, 8, pose_at)
 
 
