@@ -4,12 +4,12 @@
 
 #include "game/gameplay/GameplayScript_Handler.h"
 #include "game/gameplay/LevelModel_Handler.h"
-#include "game/sounds/CrowdGroan.h"
 #include "game/shell/AdsManager_Pim.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/SceneLoading.h"
 #include "game/shell/StoreScriptHandler.h"
 #include "game/shell/analytics.h"
+#include "game/sounds/CrowdGroan.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"

@@ -1,5 +1,7 @@
 #include "game/sounds/CrowdGroan.h"
 
+#include <string>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 
