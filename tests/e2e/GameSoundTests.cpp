@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"StepsOnTheTrack", "Levels/Level4/raceMainPlayer", "audio/step_track.clip.json",
                "watch Levels/Level4/raceMainPlayer active true", 1.5, 0.6},
         Moment{"StepsOnTiles", "Levels/Level2/Walker/Player", "audio/step_tiles.clip.json", "", 0, 0.6},
-        // The four warm-up runners jog in step.
+        // The four warm-up runners step together: footsteps follow their travel, not their posed feet.
         Moment{"StepsOnGrass", "Levels/Level10/WarmUp/WarmUpRunner1", "audio/step_grass.clip.json", "", 0, 4 * 0.25},
         Moment{"StepsOnWood", "Levels/Level2/GymArena/Rival", "audio/step_wood.clip.json", "", 0, 0.6},
         Moment{"BicycleRaceWhistle", "CutScenes/Start7/Lights/Green", "audio/start_whistle.clip.json",
