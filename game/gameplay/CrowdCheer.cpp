@@ -31,19 +31,24 @@ void CrowdCheer::collectArms(platform::GameObject& o) {
   }
 }
 
-bool CrowdCheer::levelWon() const {
+const platform::AnimationClip* CrowdCheer::outcomeClip() const {
   const GameplayScript_Handler* game = GameplayScript_Handler::gsh.get();
-  return game && game->levelWon();
+  if (game && game->levelWon()) return cheer.get();
+  if (game && game->levelLost()) return dismay.get();
+  return nullptr;
 }
 
 void CrowdCheer::onLateFrame() {
   const auto* animation = world().find<platform::Animation>();
   if (!animation || !animation->posing()) return;
   const double now = time().realtime();
-  if (levelWon() && cheerStart_ < 0) cheerStart_ = now;
-  const platform::AnimationClip* clip = cheerStart_ >= 0 ? cheer.get() : idle.get();
+  if (outcomeStart_ < 0) {
+    outcome_ = outcomeClip();
+    if (outcome_) outcomeStart_ = now;
+  }
+  const platform::AnimationClip* clip = outcomeStart_ >= 0 ? outcome_ : idle.get();
   if (!clip) return;
-  const float t = clip->timeAt(cheerStart_ >= 0 ? now - cheerStart_ : now, true);
+  const float t = clip->timeAt(outcomeStart_ >= 0 ? now - outcomeStart_ : now, true);
   poseArms(leftArms_, trackOf(*clip, "LeftUpperArm"), t);
   poseArms(rightArms_, trackOf(*clip, "RightUpperArm"), t);
 }

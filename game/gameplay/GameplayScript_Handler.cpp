@@ -5,6 +5,7 @@
 #include "game/gameplay/LevelModel_Handler.h"
 #include "game/shell/SavedProgress.h"
 #include "game/shell/SoundManager.h"
+#include "game/sounds/CrowdGroan.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
@@ -187,6 +188,7 @@ void GameplayScript_Handler::describe(platform::TypeBuilder<GameplayScript_Handl
       .field("lastJav3", &G::lastJav3)
       .field("handJav", &G::handJav);
   t.field("excellent", &G::excellent).field("good", &G::good).field("missed", &G::missed).field("startPos", &G::startPos);
+  t.field("crowdGroan", &G::crowdGroan);
   t.field("raceAiPlayer1", &G::raceAiPlayer1)
       .field("raceAiPlayer2", &G::raceAiPlayer2)
       .field("raceMainPlayer", &G::raceMainPlayer)

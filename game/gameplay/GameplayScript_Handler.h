@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+class CrowdGroan;
 class LevelModel_Handler;
 
 // The gameplay scene's controller: activates the stored level, runs the loading cover and the
@@ -56,6 +57,7 @@ public:
   Object startCam, splashCam, cutSceneCam, viewCam, finalCam;
   Object dummyJav, lastJav1, lastJav2, lastJav3, handJav;
   Object excellent, good, missed;
+  platform::Ref<CrowdGroan> crowdGroan;  // told of a failure as it is reported
   Object startPos;
   Object raceAiPlayer1, raceAiPlayer2, raceMainPlayer, racedummyPlayer;
   Object swimAiPlayer1, swimAiPlayer2, swimAiPlayer3, swimMainPlayer, swimDummyPlayer, finalPoint;
@@ -92,8 +94,10 @@ public:
   void JavelinStick();
   // The one entry point of a level's outcome: true = complete, false = failed.
   void levelFail_CompleteStatusEvent(bool temp);
-  // Whether the level being played was reported complete (for what shows a win, such as the crowd).
+  // Whether the level being played was first reported complete, or failed (for what shows the
+  // outcome, such as the crowd).
   bool levelWon() const { return levelWon_; }
+  bool levelLost() const { return levelLost_; }
   platform::Sequence levelFail_CompleteStatus(bool temp);
   void stopLevelTimer();
   void levelCompleteDialoug();
@@ -132,6 +136,7 @@ public:
 
 private:
   bool levelWon_ = false;
+  bool levelLost_ = false;
 
   struct JavelinRating;
   struct FootRace;

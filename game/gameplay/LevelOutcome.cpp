@@ -9,6 +9,7 @@
 #include "game/shell/SceneLoading.h"
 #include "game/shell/StoreScriptHandler.h"
 #include "game/shell/analytics.h"
+#include "game/sounds/CrowdGroan.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
@@ -21,7 +22,13 @@ constexpr int kRewardedCoins = 200;
 
 void GameplayScript_Handler::levelFail_CompleteStatusEvent(bool temp) {
   world().trace().emit("call", fmt::format("levelFail_CompleteStatusEvent {}", temp));
-  levelWon_ = levelWon_ || temp;
+  // The crowd shows the first outcome reported: a later report (a crash just past the finish gate)
+  // turns no cheer into a groan.
+  if (!levelWon_ && !levelLost_) {
+    levelWon_ = temp;
+    levelLost_ = !temp;
+    if (levelLost_ && crowdGroan) crowdGroan->levelLost();
+  }
   stopLevelTimer();
   startSequence(levelFail_CompleteStatus(temp), "levelFail_CompleteStatus");
 }

@@ -1,6 +1,7 @@
 #include "game/sounds/SoundTypes.h"
 
 #include "game/sounds/CounterTickSound.h"
+#include "game/sounds/CrowdGroan.h"
 #include "game/sounds/FightSounds.h"
 #include "game/sounds/FootstepSounds.h"
 #include "game/sounds/JingleOnShow.h"
@@ -12,6 +13,7 @@
 void registerSoundTypes(platform::Registry& r) {
   r.add<SoundOnShow>("SoundOnShow");
   r.add<JingleOnShow>("JingleOnShow");
+  r.add<CrowdGroan>("CrowdGroan");
   r.add<LevelMusic>("LevelMusic");
   r.add<FootstepSounds>("FootstepSounds");
   r.add<SwimSounds>("SwimSounds");

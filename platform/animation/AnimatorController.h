@@ -61,6 +61,10 @@ struct AnimatorState {
   // moves no bone. Every clip has the state's length and is sampled at the state's normalized time.
   std::vector<StateMotion> motions{};
   std::vector<int> blendParameters{};  // one or two float parameters: a 1D or 2D blend
+  // A looping state that each figure poses at a phase of its own, from its object's name, so that
+  // a group on one controller does not move in unison. Only the pose moves: the state's time,
+  // transitions and exit times are every figure's alike.
+  bool phaseByFigure = false;
 };
 
 struct AnimatorLayer {

@@ -136,7 +136,7 @@ void readMotion(const Json& j, AnimatorState& s, const AnimatorController& c, co
 }
 
 AnimatorState readState(const Json& j, const AnimatorController& c, const std::string& where) {
-  expectObject(j, {"name", "length", "loop", "speed", "speedParameter", "clip", "blend"}, where);
+  expectObject(j, {"name", "length", "loop", "speed", "speedParameter", "clip", "blend", "phaseByFigure"}, where);
   AnimatorState s;
   s.name = text(j, "name", where);
   const std::string at = fmt::format("{} '{}'", where, s.name);
@@ -145,6 +145,8 @@ AnimatorState readState(const Json& j, const AnimatorController& c, const std::s
   s.length = number(j, "length", 0, at);
   if (s.length <= 0) refuse(at, "\"length\" is not positive");
   s.loop = flag(j, "loop", false, at);
+  s.phaseByFigure = flag(j, "phaseByFigure", false, at);
+  if (s.phaseByFigure && !s.loop) refuse(at, "\"phaseByFigure\" needs a looping state");
   s.speed = number(j, "speed", 1, at);
   if (member(j, "speedParameter")) s.speedParameter = parameterOf(j, "speedParameter", ParameterKind::Float, c, at);
   readMotion(j, s, c, at);

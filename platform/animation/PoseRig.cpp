@@ -1,6 +1,8 @@
 #include "platform/animation/PoseRig.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <fmt/format.h>
 
 #include "platform/animation/Animator.h"
@@ -12,6 +14,19 @@ namespace {
 
 // A clip's length may differ from its state's by the rounding of the numbers in their files.
 constexpr float kLengthSlack = 1e-4f;
+
+// A share of a cycle in [0, 1) that stays the same for a name across runs and builds: the name's
+// FNV-1a hash, its bits mixed so that names differing in one letter land far apart.
+double figurePhase(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  h ^= h >> 16;
+  h *= 0x85ebca6bu;
+  h ^= h >> 13;
+  h *= 0xc2b2ae35u;
+  h ^= h >> 16;
+  return h / 4294967296.0;
+}
 
 struct LimbBones {
   IkGoal goal;
@@ -108,6 +123,7 @@ void PoseRig::sample(int layer, int state, double played, const Animator& animat
                      std::vector<BoneTransform>& scratch) const {
   const StateRig& s = layers_[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
   if (s.motions.empty()) return;
+  if (s.state->phaseByFigure) played += figurePhase(animator.gameObject().name());
   if (s.motions.size() == 1) return play(s.motions.front(), played, s.state->loop, out);
   const std::vector<float> w = weights(s, animator);
   const std::vector<BoneTransform> start = out;

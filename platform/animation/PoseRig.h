@@ -32,7 +32,8 @@ public:
 
   // The state's pose at normalized time `played` (loops counted on) written over `out`, which holds
   // the bind pose or the pose to keep for bones no clip keys. A blend reads its parameters from
-  // `animator`. `scratch` is working space.
+  // `animator`, and a state posed by figure adds the phase of `animator`'s object. `scratch` is
+  // working space.
   void sample(int layer, int state, double played, const Animator& animator, std::vector<BoneTransform>& out,
               std::vector<BoneTransform>& scratch) const;
 

@@ -1,5 +1,5 @@
-// The game as heard: the built-in player's whole game recorded to WAV, once as shipped and once
-// with the effects volume stored at 0. Each of the game's moments plays its sound in the frame the
+// The game as heard: the built-in player's whole game, and two levels played to a loss from a
+// script, each recorded to WAV once as shipped and once with the effects volume stored at 0. Each of the game's moments plays its sound in the frame the
 // moment comes (the trace), and the recording holds the clip from then on: projected on the clip's
 // own samples there, it gives back the clip's loudness while the other sounds give next to nothing.
 // An effect is what the recording with the effects volume at 0 lacks, so it is measured in the
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -45,6 +46,18 @@ struct Recording {
   Sound sound;
 };
 
+void muteEffects(const std::filesystem::path& profile) {
+  auto store = platform::PrefsStore::open(profile, [](const std::string& e) { ADD_FAILURE() << e; });
+  store->setFloat("SFXVol", 0);
+}
+
+Recording readRecording(std::istream& trace, const std::filesystem::path& wav) {
+  Recording r;
+  for (std::string line; std::getline(trace, line);) r.trace.push_back(line);
+  r.sound = testing_support::readWav(wav);
+  return r;
+}
+
 Recording playRecorded(bool effectsOn) {
   TempDir dir;
   app::AutoplayOptions options;
@@ -53,17 +66,45 @@ Recording playRecorded(bool effectsOn) {
   options.trace = (dir.path() / "trace.txt").string();
   options.audioOut = dir.path() / "game.wav";
   options.watch = kMarkers;
-  if (!effectsOn) {
-    auto store = platform::PrefsStore::open(options.profile, [](const std::string& e) { ADD_FAILURE() << e; });
-    store->setFloat("SFXVol", 0);
-  }
+  if (!effectsOn) muteEffects(options.profile);
   std::ostringstream report;
   EXPECT_EQ(app::autoplay(options, report), 0) << report.str();
-  Recording r;
   std::ifstream in(*options.trace);
-  for (std::string line; std::getline(in, line);) r.trace.push_back(line);
-  r.sound = testing_support::readWav(*options.audioOut);
-  return r;
+  return readRecording(in, *options.audioOut);
+}
+
+// A level played from a script until some time after it is lost.
+struct LostLevel {
+  int level;
+  std::string input;
+  double seconds;
+};
+
+// The championship final with no input: the champion knocks the player out.
+const LostLevel kLostFight{8, "", 30};
+// The checkpoint ride: the objective closed, pedalling from when the controls show, and a hard
+// turn at speed that throws the rider off.
+const LostLevel kLostRide{3,
+                          R"({"at":9.05,"key":"Enter","action":"press"}
+{"at":9.1,"key":"Enter","action":"release"}
+{"at":35.4,"vkey":"Up","action":"press"}
+{"at":45,"vkey":"Right","action":"press"}
+)",
+                          51};
+
+Recording levelRecorded(const LostLevel& lost) {
+  TempDir dir;
+  app::RunOptions o;
+  o.profile = dir.path() / "profile";
+  o.assets = SCHOOLYARD_SHIPPED_ASSETS;
+  o.scene = 2;
+  o.presets = {app::parsePreset("SelectedLevel=int:" + std::to_string(lost.level))};
+  o.input = dir.write("in.jsonl", lost.input);
+  o.trace = "-";
+  o.audioOut = dir.path() / "level.wav";
+  std::stringstream trace;
+  app::HeadlessGame(o, trace).run(lost.seconds);
+  return readRecording(trace, *o.audioOut);
 }
 
 long frameOf(const std::string& line) { return std::stol(line.substr(0, line.find(' '))); }
@@ -115,15 +156,39 @@ double clipGainAt(const Sound& recording, const platform::Pcm& clip, double t, d
   return best;
 }
 
-// The two recordings, made once for every test of the program.
+enum class Play { WholeGame, LostFight, LostRide };
+
+// A play's recordings, made once for every test of the program. The whole game is recorded twice,
+// and its effects are what the shipped recording holds beyond the quiet one. A level started on its
+// own has no sound manager (the menu's), so it plays no music: its one recording is its effects.
 struct Heard {
-  Recording shipped = playRecorded(true);
-  Recording quiet = playRecorded(false);
-  Sound effects = difference(shipped.sound, quiet.sound);  // what the shipped recording holds beyond the quiet one
+  Recording shipped;
+  Recording quiet;  // the whole game's with the effects volume at 0; empty for a level
+  Sound effects;
 };
-const Heard& heard() {
-  static const Heard h;
+
+Heard levelHeard(const LostLevel& lost) {
+  Recording r = levelRecorded(lost);
+  Sound effects = r.sound;
+  return {std::move(r), {}, std::move(effects)};
+}
+
+Heard hear(Play play) {
+  switch (play) {
+    case Play::LostFight: return levelHeard(kLostFight);
+    case Play::LostRide: return levelHeard(kLostRide);
+    case Play::WholeGame: break;
+  }
+  Heard h{playRecorded(true), playRecorded(false), {}};
+  h.effects = difference(h.shipped.sound, h.quiet.sound);
   return h;
+}
+
+const Heard& heard(Play play = Play::WholeGame) {
+  static std::map<Play, Heard> plays;
+  auto it = plays.find(play);
+  if (it == plays.end()) it = plays.emplace(play, hear(play)).first;
+  return it->second;
 }
 
 struct Moment {
@@ -133,6 +198,7 @@ struct Moment {
   std::string marker;  // the trace event of the moment; empty for a sound heard wherever it comes
   double within;       // seconds after the moment the sound may start
   double volume;       // the source's volume: the loudness the recording gives back
+  Play play = Play::WholeGame;
 };
 void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
 
@@ -140,7 +206,7 @@ class GameMoment : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(GameMoment, PlaysItsSoundWhenItComesAndTheRecordingHoldsIt) {
   const Moment& m = GetParam();
-  const Heard& h = heard();
+  const Heard& h = heard(m.play);
   long from = 0;
   if (!m.marker.empty()) {
     const auto moment = first(h.shipped.trace, m.marker);
@@ -166,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"StepsOnTheTrack", "Levels/Level4/raceMainPlayer", "audio/step_track.clip.json",
                "watch Levels/Level4/raceMainPlayer active true", 1.5, 0.6},
         Moment{"StepsOnTiles", "Levels/Level2/Walker/Player", "audio/step_tiles.clip.json", "", 0, 0.6},
-        // The four warm-up runners jog in step.
+        // The four warm-up runners step together: footsteps follow their travel, not their posed feet.
         Moment{"StepsOnGrass", "Levels/Level10/WarmUp/WarmUpRunner1", "audio/step_grass.clip.json", "", 0, 4 * 0.25},
         Moment{"StepsOnWood", "Levels/Level2/GymArena/Rival", "audio/step_wood.clip.json", "", 0, 0.6},
         Moment{"BicycleRaceWhistle", "CutScenes/Start7/Lights/Green", "audio/start_whistle.clip.json",
@@ -186,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
                "watch Levels/Level4/Canvas/WinnerBanner active true", 0, 1},
         Moment{"GroanAtAMiss", "Canvas/JavelinMissed", "audio/crowd_groan.clip.json",
                "watch Canvas/JavelinMissed active true", 0, 1},
+        // Where a loss groaned at no moment of its own, the crowd groans as the failure is reported.
+        Moment{"GroanAtALostFight", "GameController", "audio/crowd_groan.clip.json",
+               "call levelFail_CompleteStatusEvent false", 0, 1, Play::LostFight},
+        Moment{"GroanAtALostRide", "GameController", "audio/crowd_groan.clip.json",
+               "call levelFail_CompleteStatusEvent false", 0, 1, Play::LostRide},
         Moment{"JavelinWhoosh", "Levels/Level3/JavelinInFlight", "audio/javelin_whoosh.clip.json",
                "watch Levels/Level3/JavelinInFlight active true", 0, 1},
         Moment{"JavelinLanding", "Levels/Level3/LandedJavelinGood", "audio/javelin_land.clip.json",

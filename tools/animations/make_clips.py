@@ -258,6 +258,15 @@ def cheer(length=1.2):  # a onlooker at a win: arms up, pumping twice a cycle
     return cycle(length, 8, pose_at)
 
 
+def dismay(length=2.4):  # a onlooker at a loss: hands up to the forehead, rocking slowly
+    def pose_at(phase):
+        rock = math.sin(2 * math.pi * phase)
+        pitch = 40 + 3 * rock  # forward, so that the hands come to the forehead rather than over it
+        return stand(LeftUpperArm=(pitch, 0, 158 + 4 * rock), RightUpperArm=(pitch, 0, -158 + 4 * rock),
+                     Head=(20, 0, 0)), None
+    return cycle(length, 8, pose_at)
+
+
 def crying(length=2, seated=False):
     def pose_at(phase):
         sob = math.sin(2 * math.pi * phase * 2)
@@ -462,6 +471,7 @@ CLIPS = {
     "sit_write": writing,
     "sit_idle": seated_idle,
     "cheer": cheer,
+    "dismay": dismay,
     "race_run": lambda: stride(0.7, 6.0, 0.6, 0.3, 14, 45, 95, 0.04),
     "race_end": race_end,
     "jog": lambda: stride(0.7, 3.0, 0.6, 0.18, 8, 32, 85, 0.03),

@@ -204,7 +204,7 @@ def onlooker_colours(rng):
 
 def stand(rows=3, seats=10, seed=1):
     """Bleachers facing +z: rows stepping up toward -z, a onlooker in most seats (the same seats
-    from the same seed), a back wall and a roof on posts. The crowd cheers at a win; its middle
+    from the same seed), a back wall and a roof on posts. The crowd cheers at a win and despairs at a loss; its middle
     row shows from Low quality up and its back row from Medium."""
     rng = random.Random(seed)
     length, depth, rise = seats * 0.8 + 1.0, 0.9, 0.5
@@ -230,7 +230,8 @@ def stand(rows=3, seats=10, seed=1):
     for i, x in enumerate((-length / 2, 0, length / 2)):
         parts.append(part(f"Post{i}", "Box", (x, height / 2, back + depth * rows - 0.2), (0.15, height, 0.15), STEEL))
     cheer = {"type": "CrowdCheer", "fields": {"idle": "animations/sit_idle.clip.json",
-                                              "cheer": "animations/cheer.clip.json"}}
+                                              "cheer": "animations/cheer.clip.json",
+                                              "dismay": "animations/dismay.clip.json"}}
     rows_shown = [group(f"Row{r}", crowd[r]) for r in range(rows)]
     # The front row always; each row behind it from one quality level higher.
     thin = [{"type": "ShownFromQuality", "fields": {"minimumQuality": r, "parts": [f"Crowd/Row{r}"]}} for r in range(1, rows)]

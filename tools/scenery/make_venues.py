@@ -37,6 +37,12 @@ APRON = [0.12, 0.12, 0.16, 1]
 # ---------------------------------------------------------------- reading the level files
 
 
+def turned(origin, yaw, p):
+    """`p` in a frame at `origin` turned by `yaw` degrees about the vertical, in its parent's frame."""
+    c, s = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+    return (origin[0] + c * p[0] + s * p[2], origin[1] + p[1], origin[2] - s * p[0] + c * p[2])
+
+
 class Level:
     """World positions and headings of a level file's objects, by their path below the level object.
     The levels turn their objects about the vertical axis only, so a heading is a yaw in degrees."""
@@ -47,12 +53,10 @@ class Level:
         self._walk(root.get("children", []), "", (0.0, 0.0, 0.0), 0.0)
 
     def _walk(self, objects, prefix, origin, yaw):
-        c, s = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
         for o in objects:
             if "name" not in o:
                 continue
-            p = o.get("position", [0, 0, 0])
-            at = (origin[0] + c * p[0] + s * p[2], origin[1] + p[1], origin[2] - s * p[0] + c * p[2])
+            at = turned(origin, yaw, o.get("position", [0, 0, 0]))
             heading = yaw + o.get("rotation", [0, 0, 0])[1]
             path = prefix + o["name"]
             self.objects[path] = (at, heading, o)
@@ -63,6 +67,10 @@ class Level:
 
     def yaw(self, path):
         return self.objects[path][1]
+
+    def point(self, path, local):
+        """The world position of `local`, a point in the frame of the object at `path`."""
+        return turned(self.at(path), self.yaw(path), local)
 
     def scale(self, path):
         return self.objects[path][2].get("scale", [1, 1, 1])
@@ -266,27 +274,36 @@ def gym_venue(level):
 
 # ---------------------------------------------------------------- the classrooms
 
-def desk(name, position):
-    """A pupil's desk with its chair behind it (the chair on -z), facing +z like the exam desk."""
+def desk(name, position, yaw):
+    """A pupil's desk with its chair behind it: the chair at the origin, the desk 0.8 m ahead along
+    the group's +z, as at the exam desk."""
     legs = [part(f"Leg{i}", "Box", (x, 0.39, 0.8 + z), (0.05, 0.78, 0.05), METAL)
             for i, (x, z) in enumerate(((-0.55, -0.3), (0.55, -0.3), (-0.55, 0.3), (0.55, 0.3)))]
     chair = [part("Seat", "Box", (0, 0.5, 0), (0.5, 0.05, 0.5), [0.3, 0.3, 0.35, 1]),
              part("Back", "Box", (0, 0.8, -0.23), (0.5, 0.5, 0.04), [0.3, 0.3, 0.35, 1])]
     chair += [part(f"ChairLeg{i}", "Box", (x, 0.25, z), (0.04, 0.5, 0.04), METAL)
               for i, (x, z) in enumerate(((-0.22, -0.22), (0.22, -0.22), (-0.22, 0.22), (0.22, 0.22)))]
-    return group(name, [part("Top", "Box", (0, 0.8, 0.8), (1.2, 0.05, 0.7), WOOD)] + legs + chair, position)
+    return group(name, [part("Top", "Box", (0, 0.8, 0.8), (1.2, 0.05, 0.7), WOOD)] + legs + chair, position,
+                 rotation=[0, yaw, 0])
+
+
+# Where the pupils' chairs stand in the exam desk's frame (+z toward the blackboard): two rows, level
+# with the exam chair and one behind it, in two columns on either side, leaving the middle aisle (the
+# way the exam's walk-in comes) free and the front clear for the teacher.
+DESK_ROWS = (-0.2, -2.1)
+DESK_COLUMNS = (-4.0, -2.0, 2.0, 4.0)
 
 
 def classroom(name, level, room, exam, board, window_wall, facing):
-    """Rows of desks either side of the exam desk, a teacher's desk, the blackboard framed with
-    chalk writing, and windows in the room's outer side wall. `facing` is +1 when the blackboard
-    hangs on the room's +x wall, -1 on its -x wall."""
-    cx, _, cz = level.at(f"School/{room}Floor")
-    exam_desk = level.at(f"{exam}/Desk")
+    """Rows of desks either side of the exam desk, turned as it is to face the blackboard, the
+    blackboard framed with chalk writing, and windows in the room's outer side wall. `facing` is
+    +1 when the blackboard hangs on the room's +x wall, -1 on its -x wall."""
+    cx, _, _ = level.at(f"School/{room}Floor")
     out = []
-    for row, dz in enumerate((-2.4, 2.4)):
-        for col, dx in enumerate((-2.0, 0.0, 2.0)):
-            out.append(desk(f"Desk{row}{col}", (cx + dx, 0, exam_desk[2] - 0.8 + dz)))
+    for row, z in enumerate(DESK_ROWS):
+        for col, x in enumerate(DESK_COLUMNS):
+            ax, _, az = level.point(exam, (x, 0, z))
+            out.append(desk(f"Desk{row}{col}", (ax, 0, az), level.yaw(exam)))
     bx, by, bz = level.at(f"School/{board}")
     inward = -facing * 0.06
     out.append(group("Blackboard", [

@@ -1,4 +1,5 @@
-// The shipped levels' own sounds: the music a kind of level plays, and the bicycle as it rolls.
+// The shipped levels' own sounds: the music a kind of level plays, the bicycle as it rolls, and the
+// crowd at a lost level.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "game/bicycle/BikeRun.h"
+#include "game/gameplay/GameplayScript_Handler.h"
 #include "platform/audio/AudioSource.h"
 #include "support/GameRun.h"
 #include "support/TempDir.h"
@@ -124,5 +126,39 @@ TEST(BicycleSound, TheRecordingHoldsTheChainTheFreewheelAndTheSkidThenSilenceOnc
   EXPECT_GT(ride.rms(skid, skid + 0.3), ride.rms(coast + 0.1, skid)) << "the skid over the freewheel";
   EXPECT_EQ(ride.rms(stands + 0.7, 11), 0) << "silent once it stands";
 }
+
+}  // namespace
+
+namespace {
+
+struct LossCase {
+  const char* name;
+  bool bannerShown;      // the hurdles' loser banner went up before the failure was reported
+  const char* groaning;  // the one source that groans
+};
+
+class CrowdGroanAtALoss : public ::testing::TestWithParam<LossCase> {};
+
+// The crowd groans once at a lost level: as the failure is reported, unless the loss's own banner
+// already groaned.
+TEST_P(CrowdGroanAtALoss, GroansOnceAsTheFailureIsReported) {
+  constexpr const char* kGroan = "play audio/crowd_groan.clip.json";
+  GameRun run(2, {app::parsePreset("SelectedLevel=int:0")});
+  run.until(0.5);
+  if (GetParam().bannerShown) run.object("Levels/Level4/Canvas/LoserBanner").setActive(true);
+  run.frames(1);
+  run.object("GameController").getComponent<GameplayScript_Handler>()->levelFail_CompleteStatusEvent(false);
+  run.frames(1);
+  int groans = 0;
+  for (const std::string& e : run.events())
+    if (e.find(kGroan) != std::string::npos) ++groans;
+  EXPECT_EQ(groans, 1);
+  EXPECT_EQ(run.count(std::string("sound ") + GetParam().groaning + " " + kGroan), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, CrowdGroanAtALoss,
+                         testing::Values(LossCase{"AtTheReport", false, "GameController"},
+                                         LossCase{"AtTheBannerOnly", true, "Levels/Level4"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -95,6 +95,24 @@ TEST_F(Posing, ACrossFadeMovesFromTheOldStateToTheNewOverItsDuration) {
   EXPECT_NEAR(pitchOf(a, Head), 90, 1e-3);
 }
 
+// A group on one controller: a state posed by figure gives each name its own phase of the cycle,
+// the same every run, while every figure's state time stays the controller's.
+TEST_F(Posing, AStatePosedByFigureGivesEachNameItsOwnPhaseAndLeavesTheStateTimeAlone) {
+  dir.write("swing.clip.json", R"({"length": 1, "tracks": [{"bone": "Spine", "rotations": [[0, )" + quatAboutX(0) +
+                                   "], [0.5, " + quatAboutX(80) + "], [1, " + quatAboutX(0) + "]]}]}");
+  auto group = [&](bool byFigure, const char* file) {
+    auto c = rig("", fmt::format(R"({{"name": "Base", "states": [{{"name": "Jog", "length": 1, "loop": true,
+        "clip": "swing.clip.json", "phaseByFigure": {}}}]}})", byFigure), file);
+    return std::vector<Animator*>{&animator(c, "Runner1"), &animator(c, "Runner2"), &animator(c, "Runner1")};
+  };
+  const std::vector<Animator*> byFigure = group(true, "by.controller.json"), inStep = group(false, "step.controller.json");
+  world.runFrames(6);
+  EXPECT_NE(pitchOf(*byFigure[0], Spine), pitchOf(*byFigure[1], Spine)) << "two names, two phases";
+  EXPECT_FLOAT_EQ(pitchOf(*byFigure[0], Spine), pitchOf(*byFigure[2], Spine)) << "one name, one phase";
+  EXPECT_FLOAT_EQ(pitchOf(*inStep[0], Spine), pitchOf(*inStep[1], Spine)) << "without it the group moves in step";
+  for (const Animator* a : byFigure) EXPECT_FLOAT_EQ(a->normalizedTime(), inStep[0]->normalizedTime());
+}
+
 TEST_F(Posing, ALayerMovesOnlyTheBonesOfItsMaskByItsWeight) {
   Animator& a = animator(rig("", R"({"name": "Base", "states": [{"name": "A", "length": 1, "loop": true, "clip": "leaning.clip.json"}]},
       {"name": "Over", "weight": 0.5, "mask": ["Head"], "states": [{"name": "B", "length": 1, "loop": true, "clip": "bent.clip.json"}]})"));
