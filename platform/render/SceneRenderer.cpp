@@ -115,7 +115,7 @@ void main() {
   uv += uTime * vec2(0.011, 0.007);
 #endif
   c *= texture(uTextures, vec3(uv, vSurface.x)).rgb;
-#if SURFACE == WATER || SPECULAR
+#if SURFACE == WATER || HIGHLIGHTS
   vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uCamera - vWorld);
 #endif
@@ -126,8 +126,8 @@ void main() {
   float fresnel = 0.02 + 0.98 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
   c = mix(c, skyColour(reflect(-toEye, n)), fresnel);
 #endif
-#if SPECULAR
-  if (vSurface.z > 0.0 && dot(n, uToSun) > 0.0)
+#if HIGHLIGHTS
+  if (dot(n, uToSun) > 0.0)
     c += uSunColor * (vSurface.z * sun * pow(max(dot(n, normalize(uToSun + toEye)), 0.0), vSurface.w));
 #endif
 #endif
@@ -182,13 +182,15 @@ std::string source(const char* body, const char* library = "", const std::string
   return "#version 330 core\n" + defines + library + body;
 }
 
-// The lit program's switches: the shadow lookups a pixel, what the surface needs, the highlights,
-// the water's ripples.
+// The lit program's switches: the shadow lookups a pixel, what the surface needs, the sun's
+// highlights (on shiny surfaces at the levels that have them), the water's ripples.
 std::string litDefines(int shadowTaps, SceneRenderer::Surface surface, const QualityLevel& quality) {
+  using S = SceneRenderer::Surface;
   auto flag = [](bool on) { return on ? "1\n" : "0\n"; };
-  return "#define PLAIN 0\n#define TEXTURED 1\n#define WATER 2\n#define SHADOW_TAPS " + std::to_string(shadowTaps) +
-         "\n#define SURFACE " + std::to_string(static_cast<int>(surface)) + "\n#define SPECULAR " + flag(quality.specular) +
-         "#define RIPPLES " + flag(quality.rippledWater);
+  bool highlights = quality.specular && (surface == S::Shiny || surface == S::Water);
+  return "#define PLAIN 0\n#define WATER 3\n#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n#define SURFACE " +
+         std::to_string(static_cast<int>(surface)) + "\n#define HIGHLIGHTS " + flag(highlights) + "#define RIPPLES " +
+         flag(quality.rippledWater);
 }
 
 // Flat things (ground, tracks, lines painted on them) would shadow only what lies under them, and
@@ -207,8 +209,10 @@ const Material* materialOf(const DrawItem& item, const MaterialTable* materials)
 }
 
 SceneRenderer::Surface surfaceOf(const Material* m) {
-  if (!m) return SceneRenderer::Surface::Plain;
-  return m->water ? SceneRenderer::Surface::Water : SceneRenderer::Surface::Textured;
+  using S = SceneRenderer::Surface;
+  if (!m) return S::Plain;
+  if (m->water) return S::Water;
+  return m->specular > 0 ? S::Shiny : S::Matte;
 }
 
 // Opaque items are drawn band by band, nearest first; the bands grow with distance by a factor of
@@ -437,7 +441,7 @@ void SceneRenderer::drawShadows(const glm::mat4& sunViewProjection) {
 void SceneRenderer::setUpLit(const SceneFrame& frame, const glm::mat4& viewProjection, const glm::mat4& sunViewProjection) {
   if (shadows()) shadowMap_.bindTexture(0);
   textures_.bind(1, quality_.textureMipSkip, quality_.blendMips);
-  for (Surface surface : {Surface::Plain, Surface::Textured, Surface::Water}) {
+  for (Surface surface : {Surface::Plain, Surface::Matte, Surface::Shiny, Surface::Water}) {
     const GlProgram& p = lit(surface);
     setLitUniforms(p, frame, viewProjection, sunViewProjection);
     framePrograms_[static_cast<std::size_t>(surface)] = &p;

@@ -29,9 +29,10 @@ public:
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // What a lit item's surface asks of the lit program; each kind has a program of its own, so a
-  // pixel pays only for what its surface needs.
-  enum class Surface { Plain, Textured, Water };
+  // What a lit item's surface asks of the lit program: a colour alone, a texture, a texture with
+  // the sun's highlights, water. Each kind has a program of its own, so a pixel pays only for what
+  // its surface needs (a software rasteriser runs every branch of a program for every pixel).
+  enum class Surface { Plain, Matte, Shiny, Water };
 
   void setQuality(const QualityLevel& level) { quality_ = level; }
   const QualityLevel& quality() const { return quality_; }
@@ -73,7 +74,7 @@ private:
 
   QualityLevel quality_ = kQualityTable[2];
   std::map<std::string, std::unique_ptr<GlProgram>> litPrograms_;  // by their switches
-  std::array<const GlProgram*, 3> framePrograms_{};                   // this frame's, by surface
+  std::array<const GlProgram*, 4> framePrograms_{};                   // this frame's, by surface
   GlProgram depthOnly_;
   GlProgram sky_;
   unsigned meshArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, instanceBuffer_ = 0, emptyArray_ = 0;
