@@ -31,9 +31,11 @@ namespace {
 using namespace platform;
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr double kInPlay = 40;  // seconds: past each level's loading cover and intro
+// Seconds into a level with no input: past its loading cover and intro, and still in play. The
+// championship fight (level 8) is lost at 28 s, so it is drawn earlier.
+double inPlay(int level) { return level == 8 ? 22 : 40; }
 
-// A level of the game played headless up to `kInPlay` seconds, kept for every case of that level;
+// A level of the game played headless up to `inPlay` seconds, kept for every case of that level;
 // `drawn`: with the figures posed and the effects on from the start, as the window plays it, and
 // `extra` particles more in view.
 struct Level : GameplayLevel {
@@ -41,7 +43,7 @@ struct Level : GameplayLevel {
     world().get<Animation>().setPosing(drawn);
     world().get<Effects>().setDrawing(drawn);
     if (extra > 0) addShower(extra);
-    game->run(kInPlay);
+    game->run(inPlay(index));
   }
   // Confetti thrown into the view, `count` of it alive at a time once it has run a lifetime.
   void addShower(int count) {
