@@ -480,14 +480,16 @@ void SceneRenderer::drawSky(const SceneFrame& frame, int width, int height) cons
   float aspect = static_cast<float>(v.width) / static_cast<float>(std::max(v.height, 1));
   SkyCorners corners{v.rotation * kForward, v.rotation * kRight * (tanHalf * aspect), v.rotation * kUp * tanHalf};
   auto [first, end] = skyRows(corners, height);
-  if (first >= end) return;
   sky_.use();
   setVec3(sky_, "uForward", corners.forward);
   setVec3(sky_, "uRight", corners.right);
   setVec3(sky_, "uUp", corners.up);
   setSky(sky_, env);
+  // Drawn even over no rows: a draw with the sky's program, which samples no texture, lets the
+  // software rasteriser drop the lit draws' textures; one kept after it was deleted (the shadow
+  // map that a quality change replaces) would never be freed.
   glEnable(GL_SCISSOR_TEST);
-  glScissor(0, first, width, end - first);
+  glScissor(0, first, width, std::max(end - first, 0));
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyArray_);
