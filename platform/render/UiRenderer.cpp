@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -194,10 +195,8 @@ void UiRenderer::drawImage(const UiImage& image, const Letterbox& box) {
   if (image.fill <= 0 || image.color.a <= 0) return;
   addQuad(toWindow(image.rect, box), {0, 0}, {1, 1}, scaled(image.shape, box.scale));
   int method = image.fill >= 1 ? -1 : static_cast<int>(image.method);
-  if (image.sprite.empty())
-    flush(image.color, {Source::Color, true, method}, 0, image.fill);
-  else
-    flush(image.color, {Source::Picture, true, method}, picture(image.sprite), image.fill);
+  unsigned texture = image.sprite.empty() ? 0 : picture(image.sprite);
+  flush(image.color, {texture ? Source::Picture : Source::Color, true, method}, texture, image.fill);
 }
 
 void UiRenderer::drawText(const UiText& text, const Letterbox& box) {
@@ -306,7 +305,9 @@ unsigned UiRenderer::picture(const std::string& file) {
   int w = 0, h = 0, channels = 0;
   unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
   if (!data) throw std::runtime_error("cannot read the image " + file + ": " + stbi_failure_reason());
-  unsigned t = makeTexture(w, h, GL_RGBA, data);
+  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  const bool white = std::all_of(data, data + bytes, [](unsigned char b) { return b == 255; });
+  unsigned t = white ? 0 : makeTexture(w, h, GL_RGBA, data);
   stbi_image_free(data);
   return pictures_[file] = t;
 }

@@ -55,6 +55,7 @@ private:
   // The program of a kind of draw, compiled when first needed and kept.
   const GlProgram& program(const Kind& kind);
   // A picture file's texture, loaded once; std::runtime_error naming the file when it cannot be read.
+  // 0 for a picture white all over: it tints to the colour alone, which draws without a texture.
   unsigned picture(const std::string& file);
   unsigned glyphTexture(int pixelSize);
 
