@@ -191,12 +191,46 @@ void UiRenderer::draw(const UiFrame& frame, int windowWidth, int windowHeight) {
   glDisable(GL_BLEND);
 }
 
+// A shaped image whose middle shows the colour alone is drawn as that middle, without the shape's
+// work, and the band around it, with: most of a panel's pixels are far from its edges.
 void UiRenderer::drawImage(const UiImage& image, const Letterbox& box) {
   if (image.fill <= 0 || image.color.a <= 0) return;
-  addQuad(toWindow(image.rect, box), {0, 0}, {1, 1}, scaled(image.shape, box.scale));
+  Rect r = toWindow(image.rect, box);
+  UiShape shape = scaled(image.shape, box.scale);
   int method = image.fill >= 1 ? -1 : static_cast<int>(image.method);
   unsigned texture = image.sprite.empty() ? 0 : picture(image.sprite);
-  flush(image.color, {texture ? Source::Picture : Source::Color, true, method}, texture, image.fill);
+  Source source = texture ? Source::Picture : Source::Color;
+  std::optional<float> inset = method < 0 ? plainInset(shape, r) : std::nullopt;
+  // A picture keeps its one quad unless it is plain on whole pixels: a middle quad of its own
+  // would sample the texture a shade differently.
+  if (inset && *inset > 0 && texture) inset.reset();
+  if (!inset) {
+    addQuad(r, {0, 0}, {1, 1}, shape);
+    flush(image.color, {source, true, method}, texture, image.fill);
+    return;
+  }
+  float u = *inset / r.width, v = *inset / r.height;
+  addQuad(r, {0, 0}, {1, 1}, std::nullopt, {u, v, 1 - u, 1 - v});
+  flush(image.color, {source, false, method}, texture, image.fill);
+  if (*inset <= 0) return;
+  for (Part band : {Part{0, 0, 1, v}, Part{0, 1 - v, 1, 1}, Part{0, v, u, 1 - v}, Part{1 - u, v, 1, 1 - v}})
+    addQuad(r, {0, 0}, {1, 1}, shape, band);
+  flush(image.color, {source, true, method}, texture, image.fill);
+}
+
+// How far in from a shaped rectangle's edges (window pixels) every pixel shows its colour alone:
+// fully covered, off the border, with a pixel to spare against rounding; 0 for a plain rectangle
+// on whole pixels, which covers each of its pixels fully. None for a ring or a gloss, which shade
+// the middle too, or a rectangle too small to have such a middle.
+std::optional<float> UiRenderer::plainInset(const UiShape& s, Rect r) {
+  if (s.ring > 0 || s.gloss > 0) return std::nullopt;
+  auto whole = [](float x) { return x == std::round(x); };
+  bool plain = s.radius <= 0 && s.border <= 0 && s.blur <= 0;
+  if (plain && whole(r.x) && whole(r.y) && whole(r.x + r.width) && whole(r.y + r.height)) return 0.0f;
+  float radius = std::min(s.radius, 0.5f * std::min(r.width, r.height));
+  float inset = std::max({radius, 0.5f * std::max(s.blur, 1.0f), s.border + 0.5f}) + 1;
+  if (2 * inset >= std::min(r.width, r.height)) return std::nullopt;
+  return inset;
 }
 
 void UiRenderer::drawText(const UiText& text, const Letterbox& box) {
@@ -234,7 +268,7 @@ UiShape UiRenderer::scaled(const UiShape& s, float scale) {
   return {s.radius * scale, s.ring * scale, s.border * scale, s.blur * scale, s.gloss};
 }
 
-void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight, std::optional<UiShape> shape) {
+void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight, std::optional<UiShape> shape, Part part) {
   Vertex v{};
   if (shape) {
     v.size = {r.width, r.height};
@@ -244,17 +278,19 @@ void UiRenderer::addQuad(Rect r, Vec2 topLeft, Vec2 bottomRight, std::optional<U
     v.blur = shape->blur;
     v.gloss = shape->gloss;
   }
-  auto corner = [&](Vec2 position, Vec2 local, Vec2 texture) {
+  // Weighted so that the ends of the rectangle land exactly on its edges and its texture's.
+  auto between = [](float a, float b, float t) { return (1 - t) * a + t * b; };
+  auto corner = [&](float x, float y) {
     Vertex c = v;
-    c.position = position;
-    c.local = local;
-    c.texture = texture;
+    c.position = {between(r.x, r.x + r.width, x), between(r.y, r.y + r.height, y)};
+    c.local = {x, y};
+    c.texture = {between(topLeft.x, bottomRight.x, x), between(bottomRight.y, topLeft.y, y)};
     return c;
   };
-  Vertex bl = corner({r.x, r.y}, {0, 0}, {topLeft.x, bottomRight.y});
-  Vertex br = corner({r.x + r.width, r.y}, {1, 0}, bottomRight);
-  Vertex tr = corner({r.x + r.width, r.y + r.height}, {1, 1}, {bottomRight.x, topLeft.y});
-  Vertex tl = corner({r.x, r.y + r.height}, {0, 1}, topLeft);
+  Vertex bl = corner(part.left, part.bottom);
+  Vertex br = corner(part.right, part.bottom);
+  Vertex tr = corner(part.right, part.top);
+  Vertex tl = corner(part.left, part.top);
   vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
 }
 

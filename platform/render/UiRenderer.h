@@ -47,9 +47,14 @@ private:
   const std::vector<GlyphQuad>& layout(const UiText& text, Rect window, int pixelSize);
   void drawOutline(const UiOutline& outline, const Letterbox& box);
   // The rectangle in window pixels, its texture's rows from top to bottom; a shape (in window
-  // pixels) rounds, rings or shades it.
-  void addQuad(Rect window, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {1, 1}, std::optional<UiShape> shape = std::nullopt);
+  // pixels) rounds, rings or shades it. `part` is the share of the rectangle the quad covers.
+  struct Part {
+    float left, bottom, right, top;  // 0..1 across the rectangle, from the bottom left
+  };
+  void addQuad(Rect window, Vec2 topLeft = {0, 0}, Vec2 bottomRight = {1, 1}, std::optional<UiShape> shape = std::nullopt,
+               Part part = {0, 0, 1, 1});
   static UiShape scaled(const UiShape& shape, float scale);
+  static std::optional<float> plainInset(const UiShape& shape, Rect window);
   void flush(const Color& color, const Kind& kind, unsigned texture = 0, float fill = 1);
   void submit();
   // The program of a kind of draw, compiled when first needed and kept.
