@@ -1,6 +1,7 @@
 // Frames a second of the renderer at 1280 x 720 in the offscreen window, for each of the ten levels
 // of the real game in play, at each quality level: the capture from the world, the scene and the UI drawn, and
-// the frame finished. BM_RenderLevelWithEffects draws the window's frame as the window plays it:
+// the frame finished. BM_RenderInterface draws only the UI of a level in play over a cleared window.
+// BM_RenderLevelWithEffects draws the window's frame as the window plays it:
 // the figures posed and the effects on, the game moved on a frame and then drawn; with `extra`,
 // that many more particles kept in view (a shower of confetti at its thickest). Run with
 // `taskset -c 0,1 env LP_NUM_THREADS=2` for a two-core figure. With
@@ -163,7 +164,25 @@ void BM_RenderLevelWithEffects(benchmark::State& state) {
   state.counters["most"] = static_cast<double>(most);
 }
 
+// The UI pass alone, finished each time, over a window cleared to a colour.
+void BM_RenderInterface(benchmark::State& state) {
+  Drawing& d = drawing();
+  Level& l = level(static_cast<int>(state.range(0)));
+  UiFrame ui = SceneCapture(l.world()).ui();
+  double cpuBefore = processCpuSeconds();
+  for (auto _ : state) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0.3f, 0.5f, 0.7f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    d.ui.draw(ui, kWidth, kHeight);
+    glFinish();
+  }
+  frameCounters(state, cpuBefore, ui.items.size());
+}
+
 }  // namespace
+
+BENCHMARK(BM_RenderInterface)->DenseRange(0, 9, 1)->ArgName("level")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 BENCHMARK(BM_RenderLevelWithEffects)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 9, 1), {1, 2}, {0, 500}})

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/render/GlWindow.h"
 #include "platform/render/SceneRenderer.h"
@@ -350,6 +351,37 @@ TEST_F(Drawing, ShapedImagesRoundRingBorderAndBlurTheirRectangle) {
   auto blurred = draw({0, 0, 0, 40});
   EXPECT_LT(blurred(52, 100)[1], 180) << "the edge fades";
   EXPECT_TRUE(near(blurred(100, 100), bytes(green)));
+}
+
+// A translucent shaped box is one even colour away from its edges: however it is drawn, no pixel
+// there is missed or blended twice. `from`: window pixels in from the edge where that starts.
+TEST_F(Drawing, ATranslucentShapedBoxIsEvenAwayFromItsEdges) {
+  struct Case {
+    UiShape shape;
+    int from;
+  };
+  const Case cases[] = {{{40, 0, 4}, 5}, {{0, 0, 0, 20}, 5}, {{}, 1}};
+  const Color glass{0.2f, 0.8f, 0.4f, 0.5f};
+  for (const Case& c : cases) {
+    // Window: 50.5..200.5 by 50.5..150.5, off whole pixels.
+    Pixels p = drawUi(oneItem({0, UiImage{{101, 101, 300, 200}, glass, "", 1, FillMethod::Horizontal, c.shape}}));
+    auto at = [&](int x, int y) { return p.at(x, kHeight - 1 - y); };
+    const Rgba middle = at(125, 100);
+    EXPECT_TRUE(near(middle, {26, 102, 51, 255})) << c.shape.radius;
+    for (int x = 51 + c.from; x < 200 - c.from; ++x) ASSERT_EQ(at(x, 100), middle) << "x " << x << " radius " << c.shape.radius;
+    for (int y = 51 + c.from; y < 150 - c.from; ++y) ASSERT_EQ(at(125, y), middle) << "y " << y << " radius " << c.shape.radius;
+  }
+}
+
+// A picture is tinted by its colour; one white all over shows the colour alone.
+TEST_F(Drawing, APictureIsTintedByItsColour) {
+  const std::string ui = std::string(SCHOOLYARD_SOURCE_ASSETS) + "/ui/";
+  const Color tint{1, 1, 0.5f, 1};
+  auto centre = [&](const std::string& file) {
+    return drawUi(oneItem({0, UiImage{{100, 100, 256, 256}, tint, ui + file}})).at(114, kHeight - 1 - 114);  // 1:1
+  };
+  EXPECT_TRUE(near(centre("icons/coin.png"), {255, 237, 70, 255})) << "the coin's middle is (255, 237, 140)";
+  EXPECT_TRUE(near(centre("white.png"), bytes(tint)));
 }
 
 // The bounding box (window pixels from the top: left, top, right, bottom) of the pixels that are
