@@ -322,9 +322,9 @@ void SceneRenderer::sortItems(const SceneFrame& frame, const glm::mat4& viewProj
   // Pixels on screen that a bounding radius covers at one metre's distance.
   float pixelsAtOneMetre = 0.5f * static_cast<float>(v.height) * quality_.renderScale / std::tan(glm::radians(v.fieldOfView) / 2);
   Vec3 forward = v.rotation * kForward;
-  // Hard-shadowed levels are the cheap ones: they leave out more of what is tiny on screen, and only
-  // what is near the camera casts a shadow.
-  bool cheap = quality_.shadowResolution < kSoftShadowsFrom;
+  // The cheap levels leave out more of what is tiny on screen, and only what is near the camera
+  // casts a shadow.
+  bool cheap = quality_.shadowResolution < kCheapBelow;
   float smallestPixels = cheap ? 1.0f : 0.5f;
   float shadowReach = cheap ? kCheapShadowReach : std::numeric_limits<float>::max();
   std::vector<Keyed> opaque, shadowing, translucent;

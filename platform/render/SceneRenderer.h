@@ -40,15 +40,19 @@ public:
 
   // Metres around the view's focus that the shadow map covers; farther away nothing is shadowed.
   static constexpr float kShadowRadius = 45;
-  // Shadow maps this size or larger get soft edges (four lookups a pixel); smaller ones are hard.
-  static constexpr int kSoftShadowsFrom = 1024;
+  // Shadow maps this size or larger get soft edges (four filtered lookups a pixel); smaller ones
+  // one filtered lookup, whose edge is about a texel wide. The four cost a software rasteriser
+  // on two cores a third of Medium's frame, so they start at High.
+  static constexpr int kSoftShadowsFrom = 2048;
+  // Shadow maps smaller than this belong to the cheap levels (VeryLow and Low).
+  static constexpr int kCheapBelow = 1024;
   // Round items whose bounding radius covers fewer pixels than this are drawn with the coarse
   // meshes, and below the second figure with the medium ones. The bounds are loose (a sphere's is
   // 1.5 times its radius), so a coarse sphere's outline strays from the fine one's by about half a
   // pixel at most, and a medium one's by about a pixel.
   static constexpr float kCoarseBelowPixels = 10;
   static constexpr float kMediumBelowPixels = 48;
-  // At the levels with hard shadows only items within this many metres of the camera cast one.
+  // At the cheap levels only items within this many metres of the camera cast a shadow.
   static constexpr float kCheapShadowReach = 30;
 
 private:
