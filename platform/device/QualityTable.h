@@ -17,10 +17,11 @@ struct QualityLevel {
 
 // The quality table, levels 0..4. 0 VeryLow: no shadows, half-size textures from the nearest mip
 // level, no highlights, flat water, the scene at 50 %. 1 Low: hard shadows at 512, half-size
-// textures from the nearest mip level, no highlights, flat water, the scene at 60 % (a software
-// rasteriser on two cores draws it at 60 frames a second). 2 Medium: shadows at 1024, full textures
-// with blended mip levels, highlights, rippled water. 3 High: soft-edged shadows at 2048 and 2x
-// anti-aliasing. 4 VeryHigh: soft-edged shadows at 4096 and 4x anti-aliasing.
+// textures from the nearest mip level, no highlights, flat water, the scene at 60 % (the share
+// that brings a software rasteriser on two cores nearest 60 frames a second without blurring the
+// picture much). 2 Medium: shadows at 1024, full textures with blended mip levels, highlights,
+// rippled water. 3 High: soft-edged shadows at 2048 and 2x anti-aliasing. 4 VeryHigh: soft-edged
+// shadows at 4096 and 4x anti-aliasing.
 inline constexpr std::array<QualityLevel, 5> kQualityTable{{
     {"VeryLow", 0.5f, 0, 1, 1, false, false, false},
     {"Low", 0.6f, 512, 1, 1, false, false, false},
