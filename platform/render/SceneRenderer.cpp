@@ -499,7 +499,7 @@ void SceneRenderer::drawSky(const SceneFrame& frame, int width, int height) cons
   glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::drawTranslucent() {
+void SceneRenderer::drawTranslucent() const {
   if (translucent_.empty()) return;
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -74,7 +74,7 @@ private:
   // The sky where nothing was drawn, over the rows of the `width` x `height` drawing that show more
   // than its bottom colour.
   void drawSky(const SceneFrame& frame, int width, int height) const;
-  void drawTranslucent();
+  void drawTranslucent() const;
 
   QualityLevel quality_ = kQualityTable[2];
   std::map<std::string, std::unique_ptr<GlProgram>> litPrograms_;  // by their switches
